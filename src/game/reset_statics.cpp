@@ -1,0 +1,25 @@
+#include "game/reset_statics.h"
+
+#include "game/garage/car_catalogue.h"
+#include "game/services/ad_show.h"
+#include "game/services/language_manager.h"
+#include "game/state/date_master.h"
+#include "game/state/game_constants.h"
+#include "game/state/game_data.h"
+#include "game/state/prefs.h"
+#include "game/state/zel_game_constants.h"
+
+namespace game {
+
+void resetStatics() {
+  ZelGameConstants::resetStatics();
+  GameConstants::resetStatics();
+  GameData::resetStatics();
+  DateMaster::resetStatics();
+  CarDynamicData::resetStatics();
+  LanguageManager::resetStatics();
+  AdShow::resetStatics();
+  Prefs::release();
+}
+
+}  // namespace game
