@@ -47,9 +47,12 @@ class Component {
   virtual void awake() {}
   virtual void onEnable() {}
   virtual void start() {}
-  virtual void update() {}
-  virtual void fixedUpdate() {}
-  virtual void lateUpdate() {}
+  // The base versions of the three frame hooks mark themselves unused, so the frame stops
+  // calling them on components that do not override them (a town has many thousand such).
+  // An override should therefore not call the base version.
+  virtual void update() { unusedHooks_ |= kUpdateHook; }
+  virtual void fixedUpdate() { unusedHooks_ |= kFixedUpdateHook; }
+  virtual void lateUpdate() { unusedHooks_ |= kLateUpdateHook; }
   virtual void onDisable() {}
   virtual void onDestroy() {}
   virtual void onTriggerEnter(Collider&) {}
@@ -83,7 +86,11 @@ class Component {
  private:
   friend class Object;
   friend class World;
+  static constexpr unsigned kUpdateHook = 1;
+  static constexpr unsigned kFixedUpdateHook = 2;
+  static constexpr unsigned kLateUpdateHook = 4;
   Object* object_ = nullptr;
+  unsigned unusedHooks_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

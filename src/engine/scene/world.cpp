@@ -404,10 +404,10 @@ void World::frame(double realSeconds) {
   physicsSteps();
   time_.deltaTime = scaled;
   startPending();
-  runUpdates(&Component::update);
+  runUpdates(&Component::update, Component::kUpdateHook);
   runRoutines();
   runDelayedCalls();
-  runUpdates(&Component::lateUpdate);
+  runUpdates(&Component::lateUpdate, Component::kLateUpdateHook);
   for (auto& system : systems_) {
     system->endFrame(*this);
   }
@@ -429,7 +429,7 @@ void World::physicsSteps() {
   while (accumulator_ >= Time::kFixedStep - 1e-9) {
     accumulator_ -= Time::kFixedStep;
     time_.deltaTime = Time::kFixedStep;
-    runUpdates(&Component::fixedUpdate);
+    runUpdates(&Component::fixedUpdate, Component::kFixedUpdateHook);
     for (auto& system : systems_) {
       system->fixedStep(*this, Time::kFixedStep);
     }
@@ -452,11 +452,12 @@ void World::startPending() {
   }
 }
 
-void World::runUpdates(void (Component::*hook)()) {
+void World::runUpdates(void (Component::*hook)(), unsigned hookBit) {
   size_t count = components_.size();
   for (size_t i = 0; i < count; ++i) {
     Component* component = components_[i];
-    if (component != nullptr && component->started_ && component->isActiveAndEnabled()) {
+    if (component != nullptr && (component->unusedHooks_ & hookBit) == 0 && component->started_ &&
+        component->isActiveAndEnabled()) {
       (component->*hook)();
     }
   }

@@ -124,7 +124,7 @@ class World {
 
   void physicsSteps();
   void startPending();
-  void runUpdates(void (Component::*hook)());
+  void runUpdates(void (Component::*hook)(), unsigned hookBit);
   void runRoutines();
   void runDelayedCalls();
   void runDestruction();

@@ -1,0 +1,153 @@
+// Trigger calls: enter once, stay while inside, exit once however the overlap ends.
+#include <gtest/gtest.h>
+
+#include "physics_fixture.h"
+
+namespace engine::testing {
+namespace {
+
+// Destroys its own object on the first trigger entry.
+class DestroyOnEnter : public Component {
+ public:
+  void onTriggerEnter(Collider&) override { world().destroy(&object()); }
+};
+
+// Switches off whatever collider enters.
+class DisableOnEnter : public Component {
+ public:
+  void onTriggerEnter(Collider& other) override { other.setEnabled(false); }
+};
+
+class Triggers : public PhysicsTest {
+ protected:
+  // A floating box drifting along +x through a 2 m trigger cube at the origin. The box and
+  // the cube overlap while |x| < 1.5.
+  void crossing(float speed) {
+    World::BuildScope scope(world);
+    zone = &trigger("zone", {0, 0, 0}, {2, 2, 2});
+    zoneLog = &zone->object().add<ContactLog>();
+    body = &box("mover", {-4, 0, 0});
+    body->setUseGravity(false);
+    body->setVelocity({speed, 0, 0});
+    bodyLog = &body->object().add<ContactLog>();
+  }
+
+  // Runs until the mover is inside the zone.
+  void runInside() {
+    for (int i = 0; i < 500 && bodyLog->triggerEnters == 0; ++i) {
+      run(0.02);
+    }
+    ASSERT_EQ(bodyLog->triggerEnters, 1);
+  }
+
+  BoxCollider* zone = nullptr;
+  ContactLog* zoneLog = nullptr;
+  RigidBody* body = nullptr;
+  ContactLog* bodyLog = nullptr;
+};
+
+TEST_F(Triggers, PassingThroughEntersOnceStaysWhileInsideAndExitsOnce) {
+  crossing(2);
+  run(5);
+  for (ContactLog* log : {bodyLog, zoneLog}) {
+    EXPECT_EQ(log->triggerEnters, 1);
+    EXPECT_EQ(log->triggerExits, 1);
+    // 3 m of overlap at 2 m/s is 75 steps, less the entering one.
+    EXPECT_NEAR(log->triggerStays, 74, 3);
+    EXPECT_EQ(log->collisionEnters, 0);
+  }
+  ASSERT_EQ(zoneLog->others.size(), 1u);
+  EXPECT_EQ(zoneLog->others[0], body->object().get<BoxCollider>());
+  EXPECT_EQ(bodyLog->others[0], zone);
+  // A trigger does not block.
+  EXPECT_NEAR(body->velocity().x, 2, 1e-4);
+}
+
+TEST_F(Triggers, TriggerDestroyedInItsEnterCallExitsOnceAndNeverStays) {
+  crossing(2);
+  zone->object().add<DestroyOnEnter>();
+  runInside();
+  run(1);
+  EXPECT_EQ(bodyLog->triggerExits, 1);
+  EXPECT_EQ(bodyLog->triggerStays, 0);
+  EXPECT_EQ(world.find("zone"), nullptr);
+}
+
+TEST_F(Triggers, ACallThatDisablesTheEnteringColliderEndsThePairWithOneExit) {
+  crossing(2);
+  zone->object().add<DisableOnEnter>();
+  run(5);
+  EXPECT_EQ(bodyLog->triggerEnters, 1);
+  EXPECT_EQ(bodyLog->triggerExits, 1);
+  EXPECT_EQ(bodyLog->triggerStays, 0);
+  EXPECT_EQ(zoneLog->triggerEnters, 1);
+  EXPECT_EQ(zoneLog->triggerExits, 1);
+}
+
+TEST_F(Triggers, PartOfACompoundBodyIsReportedToItsObjectAndToTheBodys) {
+  BoxCollider& zoneVolume = trigger("zone", {0, 0, 0}, {2, 2, 2});
+  ContactLog& zoneEvents = zoneVolume.object().add<ContactLog>();
+  Object* car = nullptr;
+  Collider* bumper = nullptr;
+  {
+    World::BuildScope scope(world);
+    car = &world.create("car");
+    car->setPosition({-5, 0, 0});
+    car->add<BoxCollider>().setSize({2, 1, 1});
+    Object& front = world.create("bumper", car);
+    front.local().position = {2, 0, 0};
+    bumper = &front.add<BoxCollider>();
+    RigidBody& body = car->add<RigidBody>();
+    body.setUseGravity(false);
+    body.setVelocity({2, 0, 0});
+  }
+  ContactLog& carEvents = car->add<ContactLog>();
+  ContactLog& bumperEvents = bumper->object().add<ContactLog>();
+  run(0.8);  // the bumper reaches the zone; the body behind it not yet
+  ASSERT_EQ(zoneEvents.triggerEnters, 1);
+  EXPECT_EQ(zoneEvents.others[0], bumper);
+  EXPECT_EQ(bumperEvents.triggerEnters, 1);
+  EXPECT_EQ(carEvents.triggerEnters, 1);
+  EXPECT_EQ(carEvents.others[0], &zoneVolume);
+}
+
+TEST_F(Triggers, DisablingOrDeactivatingInsideExitsAtOnceAndComingBackEntersAgain) {
+  crossing(0.5f);
+  runInside();
+  Collider& collider = *body->object().get<BoxCollider>();
+  collider.setEnabled(false);
+  EXPECT_EQ(bodyLog->triggerExits, 1);
+  EXPECT_EQ(zoneLog->triggerExits, 1);
+  run(0.1);
+  EXPECT_EQ(bodyLog->triggerExits, 1);
+  collider.setEnabled(true);
+  run(0.04);
+  EXPECT_EQ(bodyLog->triggerEnters, 2);
+  zone->object().setActive(false);
+  EXPECT_EQ(bodyLog->triggerExits, 2);
+  run(0.1);
+  EXPECT_EQ(bodyLog->triggerExits, 2);
+  EXPECT_EQ(bodyLog->triggerEnters, 2);
+}
+
+TEST_F(Triggers, IgnoredLayersNeitherTriggerNorCollide) {
+  physics->ignoreLayerCollision(8, 9);
+  EXPECT_FALSE(physics->layersCollide(9, 8));
+  BoxCollider& floor = ground();
+  floor.object().setLayer(9);
+  floor.markMoved();
+  crossing(2);
+  zone->object().setLayer(9);
+  body->object().setLayer(8);
+  zone->markMoved();
+  run(3);
+  EXPECT_EQ(bodyLog->triggerEnters, 0);
+
+  RigidBody& faller = box("faller", {10, 2, 0});
+  faller.object().setLayer(8);
+  run(1);
+  EXPECT_LT(faller.object().position().y, -1);  // fell through the floor
+}
+
+}  // namespace
+}  // namespace engine::testing
