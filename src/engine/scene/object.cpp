@@ -201,4 +201,11 @@ void Object::collectActive(bool includeInactive, std::vector<const Object*>& out
   }
 }
 
+void Object::collectTree(std::vector<Object*>& out) {
+  out.push_back(this);
+  for (Object* child : children_) {
+    child->collectTree(out);
+  }
+}
+
 }  // namespace engine

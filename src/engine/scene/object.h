@@ -97,6 +97,8 @@ class Object {
   friend class Scene;
   Component& attach(std::unique_ptr<Component> component);
   void collectActive(bool includeInactive, std::vector<const Object*>& out) const;
+  // This object and everything below it, destroyed or not.
+  void collectTree(std::vector<Object*>& out);
   void propagateActive(bool wasLive);
 
   World* world_;

@@ -74,10 +74,10 @@ void World::destroy(Object* object, double delaySeconds) {
     timedDestroy_.emplace_back(Ref<Object>(object), time_.time + delaySeconds);
     return;
   }
-  std::vector<const Object*> all;
-  object->collectActive(true, all);
-  for (const Object* each : all) {
-    const_cast<Object*>(each)->destroyed_ = true;
+  std::vector<Object*> all;
+  object->collectTree(all);
+  for (Object* each : all) {
+    each->destroyed_ = true;
   }
   toDestroy_.push_back(object);
 }
@@ -114,11 +114,11 @@ void World::keepAcrossLoads(Object& object) {
   if (root->scene() == persistent_.get()) {
     return;
   }
-  std::vector<const Object*> all;
-  root->collectActive(true, all);
+  std::vector<Object*> all;
+  root->collectTree(all);
   Scene* from = root->scene();
-  for (const Object* each : all) {
-    persistent_->adopt(from->release(const_cast<Object*>(each)));
+  for (Object* each : all) {
+    persistent_->adopt(from->release(each));
   }
 }
 
@@ -478,11 +478,9 @@ void World::runDestruction() {
     batch.swap(toDestroy_);
     std::unordered_set<Object*> dying;
     for (Object* root : batch) {
-      std::vector<const Object*> all;
-      root->collectActive(true, all);
-      for (const Object* each : all) {
-        dying.insert(const_cast<Object*>(each));
-      }
+      std::vector<Object*> all;
+      root->collectTree(all);
+      dying.insert(all.begin(), all.end());
     }
     // Hooks first, while every dying object still exists.
     for (Object* root : batch) {

@@ -1,0 +1,107 @@
+#include "engine/render/frame_scene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kGamma = 2.2f;
+
+void gatherRenderers(const World& world, float alpha, FrameScene& out) {
+  for (const MeshRenderer* renderer : world.findComponents<MeshRenderer>()) {
+    if (!renderer->enabled() || renderer->parts.empty()) {
+      continue;
+    }
+    glm::mat4 model = renderer->object().drawMatrix(alpha);
+    for (const MeshPart& part : renderer->parts) {
+      if (!part.mesh || !part.material || part.mesh->indices.empty()) {
+        continue;
+      }
+      DrawItem item;
+      item.part = &part;
+      item.model = model;
+      item.bounds = part.mesh->bounds.transformed(model);
+      item.layer = renderer->object().layer();
+      item.cullDistance = renderer->cullDistance;
+      item.castShadows = renderer->castShadows && part.material->castShadows;
+      out.items.push_back(item);
+    }
+  }
+}
+
+void addLight(const Light& light, const glm::mat4& pose, FrameScene& out) {
+  glm::vec3 color = linearColor(light.color) * light.intensity;
+  glm::vec3 forward = glm::normalize(glm::vec3(pose[2]));
+  if (light.type == LightType::Directional) {
+    if (!out.sun.present) {
+      out.sun.present = true;
+      out.sun.towardSun = -forward;
+      out.sun.color = color;
+      out.sun.castShadows = light.castShadows;
+    }
+    return;
+  }
+  SpotItem spot;
+  spot.position = glm::vec3(pose[3]);
+  spot.direction = forward;
+  spot.color = color;
+  spot.range = std::max(light.range, 0.01f);
+  if (light.type == LightType::Point) {
+    spot.cosOuter = -2.0f;
+    spot.cosInner = -1.0f;
+  } else {
+    float half = glm::radians(std::clamp(light.spotAngle, 1.0f, 179.0f) * 0.5f);
+    float soft = std::clamp(light.softEdge, 0.0f, 1.0f);
+    spot.cosOuter = std::cos(half);
+    // A hard edge still needs a sliver of fade for smoothstep.
+    spot.cosInner = std::max(std::cos(half * (1.0f - soft)), spot.cosOuter + 1e-4f);
+  }
+  out.spots.push_back(spot);
+}
+
+}  // namespace
+
+glm::vec3 linearColor(const glm::vec3& srgb) {
+  return glm::pow(glm::max(srgb, glm::vec3(0.0f)), glm::vec3(kGamma));
+}
+
+void gatherFrame(const World& world, const EnvironmentSettings& fallback, FrameScene& out) {
+  out.items.clear();
+  out.spots.clear();
+  out.cameras.clear();
+  out.sun = SunItem{};
+  auto alpha = static_cast<float>(world.physicsAlpha());
+
+  const Environment* environment = nullptr;
+  for (const Environment* candidate : world.findComponents<Environment>()) {
+    if (candidate->enabled()) {
+      environment = candidate;
+      break;
+    }
+  }
+  out.environment = environment ? environment->settings : fallback;
+
+  gatherRenderers(world, alpha, out);
+  for (const Light* light : world.findComponents<Light>()) {
+    if (light->enabled() && light->intensity > 0.0f) {
+      addLight(*light, light->object().drawMatrix(alpha), out);
+    }
+  }
+  for (const Camera* camera : world.findComponents<Camera>()) {
+    if (camera->enabled()) {
+      out.cameras.push_back({camera, camera->object().drawMatrix(alpha)});
+    }
+  }
+  std::stable_sort(out.cameras.begin(), out.cameras.end(),
+                   [](const CameraItem& a, const CameraItem& b) {
+                     return a.camera->depth < b.camera->depth;
+                   });
+}
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#pragma once
+// Draws the world's meshes: the sun's shadow map, the sky, and each camera's view with lighting,
+// shadows, haze and blending.
+#include <GLES3/gl3.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/render/frame_scene.h"
+#include "engine/render/gl/program.h"
+#include "engine/render/view_math.h"
+
+namespace engine {
+struct Material;
+}
+
+namespace engine::gl {
+
+class MeshCache;
+class ShadowMap;
+class TextureCache;
+
+struct PassStats {
+  int triangles = 0;
+  int drawCalls = 0;
+};
+
+struct ShadowInput {
+  bool enabled = false;
+  GLuint depthTexture = 0;
+  SunShadowView view;
+  float fadeStart = 0.0f;  // metres from the camera where shadows begin to fade out
+  float fadeEnd = 1.0f;
+};
+
+struct CameraPass {
+  CameraView view;
+  std::uint32_t cullingMask = 0xffffffffu;
+  float drawDistance = 1000.0f;
+  bool flipped = false;  // drawn upside down into a render target
+  float fogStart = 0.0f;
+  float fogEnd = 1.0f;
+};
+
+class ScenePass {
+ public:
+  bool build(std::string& error);
+
+  void drawShadowMap(const FrameScene& frame, const SunShadowView& sun, ShadowMap& map,
+                     MeshCache& meshes, TextureCache& textures, PassStats& stats);
+  void drawSky(const CameraView& view, const FrameScene& frame);
+  void drawCamera(const FrameScene& frame, const CameraPass& pass, const ShadowInput& shadow,
+                  MeshCache& meshes, TextureCache& textures, PassStats& stats);
+
+ private:
+  struct Visible {
+    const DrawItem* item;
+    float distance;
+    float groupDistance;  // nearest distance of any draw with the same material
+  };
+  struct Locations {
+    GLint model, normalMatrix, spotCount, spotPos, spotDir, spotColor;
+  };
+
+  void collect(const FrameScene& frame, const CameraPass& pass);
+  void setFrameUniforms(const FrameScene& frame, const CameraPass& pass,
+                        const ShadowInput& shadow);
+  void setMaterial(const Material& material, TextureCache& textures);
+  void setBlendState(const Material& material, bool flipped);
+  void setSpots(const DrawItem& item);
+  void drawList(const std::vector<Visible>& list, const CameraPass& pass, MeshCache& meshes,
+                TextureCache& textures, PassStats& stats);
+
+  Program lit_;
+  Program shadow_;
+  Program sky_;
+  Locations at_{};
+  std::vector<Visible> opaque_;
+  std::vector<Visible> blended_;
+  std::vector<const SpotItem*> spots_;      // lights in this camera's view, nearest first
+  std::vector<const SpotItem*> itemSpots_;  // the ones lighting the current draw
+  std::vector<const SpotItem*> lastSpots_;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,38 @@
+#pragma once
+// Draws meshes at its object's pose: one mesh with one material, or several parts each with its
+// own. The object's layer decides which cameras see it.
+#include <utility>
+#include <vector>
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+struct MeshPart {
+  MeshPtr mesh;
+  MaterialPtr material;
+};
+
+class MeshRenderer : public Component {
+ public:
+  MeshRenderer() = default;
+  MeshRenderer(MeshPtr mesh, MaterialPtr material) { set(std::move(mesh), std::move(material)); }
+
+  void set(MeshPtr mesh, MaterialPtr material) {
+    parts.clear();
+    add(std::move(mesh), std::move(material));
+  }
+  void add(MeshPtr mesh, MaterialPtr material) {
+    parts.push_back({std::move(mesh), std::move(material)});
+  }
+
+  std::vector<MeshPart> parts;
+  // Beyond this many metres from the camera the renderer is skipped (0: the quality's draw
+  // distance). Small detail sets a short one.
+  float cullDistance = 0.0f;
+  bool castShadows = true;  // and the material's own flag
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+// The start-up bootstrap in the game's first own scene: readies the stored state for this run
+// (the balance key, two level-unlock repairs, new or returning player, the offline newcomer's
+// start balance, the star total when it is missing) and loads the title scene "Intro".
+#include "engine/scene/component.h"
+
+namespace game {
+
+class MainController : public engine::Component {
+ public:
+  static constexpr const char* kGiftCar = "Zotye_E200";
+
+  void awake() override;
+  // Rebuilds the star total from every level's best stars.
+  static void TotalStarCalculator();
+
+ private:
+  static void repairUnlocks();
+  static void greetPlayer(bool online);
+};
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#include "scenes/boot/boot_scene.h"
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_style.h"
+#include "game/level/boot_panel.h"
+#include "scenes/ui_kit.h"
+
+namespace scenes {
+
+namespace {
+
+constexpr int kBootCanvasOrder = 100;         // above anything else that might be up
+constexpr glm::vec2 kMarkSize{300.0f, 300.0f};  // canvas units, half the screen's height
+
+}  // namespace
+
+void buildBootScene(engine::Scene& scene, const Assets&) {
+  engine::Object& page = ui::canvas(scene, "BootCanvas", kBootCanvasOrder);
+  page.add<game::BootPanel>();
+  engine::Object& background = ui::fill(page, "Background");
+  ui::panel(background, engine::style::kAsphalt);
+  engine::Object& mark = ui::rect(page, "StudioMark", ui::kCentre, {0, 0}, kMarkSize);
+  ui::picture(mark, "boot_panel");
+}
+
+}  // namespace scenes

@@ -1,0 +1,21 @@
+#include "game/level/audio_manager.h"
+#include "game/level/main_controller.h"
+#include "game/level/persistent_services.h"
+#include "game/level/screen_res_manager.h"
+#include "scenes/boot/boot_scene.h"
+
+namespace scenes {
+
+void buildMainScene(engine::Scene& scene, const Assets& assets) {
+  scene.create("GameConstants").add<game::GameConstantsHolder>();
+  scene.create("DateMaster").add<game::DateMasterHolder>();
+  scene.create("LanguageManager").add<game::LanguageHolder>();
+  scene.create("CarDynamicData").add<game::CarCatalogueHolder>().assetDir = assets.root;
+  scene.create("AudioManager").add<game::AudioManager>();
+  // Full resolution: the desktop and the software rasteriser keep up at the window's size.
+  scene.create("ScreenResManager").add<game::ScreenResManager>().useLowRes = false;
+  // Last, so that every service above is awake when the bootstrap reads the stored state.
+  scene.create("MainController").add<game::MainController>();
+}
+
+}  // namespace scenes

@@ -1,0 +1,273 @@
+#include "probe_session.h"
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "engine/input/input.h"
+#include "engine/ui/ui_system.h"
+#include "game/services/push_inbox.h"
+#include "platform/address_opener.h"
+#include "platform/desktop_host.h"
+#include "platform/host_dialogs.h"
+#include "platform/http_client.h"
+#include "platform/settings_sqlite.h"
+
+namespace probe {
+
+namespace {
+using Json = nlohmann::json;
+using Type = platform::InputEvent::Type;
+
+constexpr double kMaxWaitSeconds = 3600;  // one command may run at most an hour of game time
+constexpr auto kNetworkPatience = std::chrono::milliseconds(2);  // real time a frame, in flight
+
+std::int64_t wallClockNow() {
+  using namespace std::chrono;
+  return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+double number(const CommandLine& command, size_t index, const char* what) {
+  if (index >= command.words.size()) {
+    throw CommandError{std::string("missing ") + what};
+  }
+  try {
+    size_t used = 0;
+    double value = std::stod(command.words[index], &used);
+    if (used != command.words[index].size() || !std::isfinite(value)) {
+      throw std::invalid_argument(what);
+    }
+    return value;
+  } catch (const std::logic_error&) {
+    throw CommandError{std::string("not a number: ") + command.words[index]};
+  }
+}
+
+Json settingJson(const platform::SettingsStore& store, const std::string& key) {
+  auto value = store.get(key);
+  if (!value) {
+    return nullptr;
+  }
+  return std::visit([](const auto& v) { return Json(v); }, *value);
+}
+}  // namespace
+
+Session::Session(app::Options options) : options_(std::move(options)) { addCommands(); }
+
+Session::~Session() = default;
+
+std::string Session::start() {
+  clock_ = std::make_unique<engine::SimulatedClock>(options_.now.value_or(wallClockNow()));
+  game_ = std::make_unique<app::GameHost>(options_, *clock_, app::Display::Headless);
+  return game_->start();
+}
+
+void Session::addCommands() {
+  auto bind = [this](Json (Session::*method)(const CommandLine&)) {
+    return [this, method](const CommandLine& command) { return (this->*method)(command); };
+  };
+  commands_ = {
+      {"wait", bind(&Session::commandWait)},
+      {"tap", bind(&Session::commandTap)},
+      {"key", bind(&Session::commandKey)},
+      {"touch", bind(&Session::commandTouch)},
+      {"tilt", bind(&Session::commandTilt)},
+      {"type", bind(&Session::commandType)},
+      {"foreground", bind(&Session::commandForeground)},
+      {"push", bind(&Session::commandPush)},
+      {"state", bind(&Session::commandState)},
+      {"get", bind(&Session::commandGet)},
+      {"events", bind(&Session::commandEvents)},
+      {"shot", bind(&Session::commandShot)},
+  };
+}
+
+std::string Session::run(const std::string& line) {
+  CommandLine command = parseCommandLine(line);
+  if (command.verb.empty()) {
+    return {};
+  }
+  Json answer;
+  auto it = commands_.find(command.verb);
+  if (it == commands_.end()) {
+    answer = {{"ok", false}, {"error", "unknown command: " + command.verb}};
+    return answer.dump();
+  }
+  try {
+    answer = it->second(command);
+    answer["ok"] = true;
+  } catch (const CommandError& error) {
+    answer = {{"ok", false}, {"error", error.message}};
+  }
+  return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+void Session::stepFrame() {
+  double step = 1.0 / options_.fps;
+  clock_->advance(step);
+  if (game_->http().busy()) {
+    std::this_thread::sleep_for(kNetworkPatience);  // requests in flight get real time
+  }
+  game_->frame(step);
+  collectAlerts();
+}
+
+void Session::advance(double seconds) {
+  long frames = std::lround(seconds * options_.fps);
+  for (long i = 0; i < frames; ++i) {
+    stepFrame();
+  }
+}
+
+void Session::collectAlerts() {
+  for (const auto& dialog : game_->dialogs().openDialogs()) {
+    if (alertsSeen_.insert(dialog.id).second) {
+      alerts_.push_back(Json::array({dialog.title, dialog.message}));
+    }
+  }
+}
+
+Session::Json Session::commandWait(const CommandLine& command) {
+  double seconds = number(command, 0, "seconds");
+  if (seconds < 0 || seconds > kMaxWaitSeconds) {
+    throw CommandError{"seconds must be between 0 and 3600"};
+  }
+  advance(seconds);
+  return Json::object();
+}
+
+Session::Json Session::commandTap(const CommandLine& command) {
+  if (command.words.empty()) {
+    throw CommandError{"missing action"};
+  }
+  engine::TapResult result = game_->ui().tap(command.words[0]);
+  if (!result.ok) {
+    throw CommandError{result.error};
+  }
+  // The press and the release each take a frame, as a finger's would.
+  stepFrame();
+  stepFrame();
+  return Json::object();
+}
+
+Session::Json Session::commandKey(const CommandLine& command) {
+  if (command.words.size() != 2 || (command.words[1] != "down" && command.words[1] != "up")) {
+    throw CommandError{"usage: key NAME down|up"};
+  }
+  platform::InputEvent event;
+  event.type = command.words[1] == "down" ? Type::KeyDown : Type::KeyUp;
+  event.key = command.words[0];
+  game_->handle(event);
+  stepFrame();
+  return Json::object();
+}
+
+Session::Json Session::commandTouch(const CommandLine& command) {
+  static const std::map<std::string, Type> phases = {
+      {"down", Type::PointerDown}, {"move", Type::PointerMove}, {"up", Type::PointerUp}};
+  if (command.words.size() != 4 || phases.count(command.words[1]) == 0) {
+    throw CommandError{"usage: touch ID down|move|up X Y"};
+  }
+  platform::InputEvent event;
+  event.type = phases.at(command.words[1]);
+  event.finger = static_cast<int>(number(command, 0, "finger id"));
+  event.x = static_cast<float>(number(command, 2, "x"));
+  event.y = static_cast<float>(number(command, 3, "y"));
+  event.pressed = event.type != Type::PointerUp;
+  game_->handle(event);
+  stepFrame();
+  return Json::object();
+}
+
+Session::Json Session::commandTilt(const CommandLine& command) {
+  platform::InputEvent event;
+  event.type = Type::Tilt;
+  event.tiltX = static_cast<float>(number(command, 0, "tilt"));
+  game_->handle(event);
+  stepFrame();
+  return Json::object();
+}
+
+Session::Json Session::commandType(const CommandLine& command) {
+  platform::InputEvent event;
+  event.type = Type::Text;
+  event.text = command.rest;
+  game_->handle(event);
+  stepFrame();
+  return Json::object();
+}
+
+Session::Json Session::commandForeground(const CommandLine& command) {
+  if (command.words.size() != 1 || (command.words[0] != "on" && command.words[0] != "off")) {
+    throw CommandError{"usage: foreground on|off"};
+  }
+  platform::InputEvent event;
+  event.type = command.words[0] == "on" ? Type::ForegroundGained : Type::ForegroundLost;
+  game_->handle(event);
+  stepFrame();
+  return Json::object();
+}
+
+Session::Json Session::commandPush(const CommandLine& command) {
+  Json payload = Json::parse(command.rest, nullptr, false);
+  if (payload.is_discarded() || !payload.is_object()) {
+    throw CommandError{"push takes a JSON object"};
+  }
+  game::PushInbox::deliver(payload);
+  stepFrame();
+  return Json::object();
+}
+
+Session::Json Session::commandState(const CommandLine&) {
+  engine::World& world = game_->world();
+  Json state;
+  state["activeScene"] = world.activeScene();
+  state["scenes"] = world.loadedScenes();
+  state["timeScale"] = world.time().timeScale;
+  Json texts = Json::array();
+  for (const auto& text : game_->ui().visibleTexts()) {
+    texts.push_back(text.shown);  // as the player reads it, upper case where drawn so
+  }
+  state["texts"] = texts;
+  Json actions = Json::array();
+  for (const auto& tappable : game_->ui().tappableActions()) {
+    actions.push_back(tappable.action);
+  }
+  state["actions"] = actions;
+  return state;
+}
+
+Session::Json Session::commandGet(const CommandLine& command) {
+  if (command.words.empty()) {
+    throw CommandError{"missing key"};
+  }
+  return {{"value", settingJson(game_->store(), command.rest)}};
+}
+
+Session::Json Session::commandEvents(const CommandLine&) {
+  Json bridge = Json::array();
+  for (const auto& sent : game_->host().drainCommands()) {
+    bridge.push_back(Json::array({sent.name, sent.parameter}));
+  }
+  Json answer;
+  answer["bridge"] = bridge;
+  answer["popups"] = Json::array();
+  answer["alerts"] = alerts_;
+  answer["opened"] = game_->opener().drainOpened();
+  answer["errors"] = logs_.drainErrors();
+  alerts_ = Json::array();
+  return answer;
+}
+
+Session::Json Session::commandShot(const CommandLine& command) {
+  if (command.rest.empty()) {
+    throw CommandError{"missing file"};
+  }
+  std::string error;
+  if (!game_->saveShot(command.rest, error)) {
+    throw CommandError{error};
+  }
+  return Json::object();
+}
+
+}  // namespace probe
