@@ -1,8 +1,8 @@
 #include "app/asset_root.h"
 
+#include <unistd.h>
 #include <array>
 #include <system_error>
-#include <unistd.h>
 
 namespace app {
 

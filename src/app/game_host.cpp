@@ -116,9 +116,9 @@ void GameHost::startServices() {
   dialogs_ = std::make_unique<platform::HostDialogs>();
   bool online = device.online;
   host_ = std::make_unique<platform::DesktopHost>(*dialogs_, [online] { return online; });
-  opener_ = std::make_unique<platform::AddressOpener>(display_ == Display::Window
-                                                          ? platform::AddressOpener::Mode::Open
-                                                          : platform::AddressOpener::Mode::RecordOnly);
+  opener_ = std::make_unique<platform::AddressOpener>(
+      display_ == Display::Window ? platform::AddressOpener::Mode::Open
+                                  : platform::AddressOpener::Mode::RecordOnly);
   if (options_.server.empty()) {
     // No server named: the game contacts nobody.
     http_ = std::make_unique<platform::HttpClient>(
@@ -164,9 +164,13 @@ void GameHost::makeWorld() {
   world_->settle();
 }
 
-engine::Input& GameHost::input() { return *world_->system<engine::Input>(); }
+engine::Input& GameHost::input() {
+  return *world_->system<engine::Input>();
+}
 
-engine::UiSystem& GameHost::ui() { return *world_->system<engine::UiSystem>(); }
+engine::UiSystem& GameHost::ui() {
+  return *world_->system<engine::UiSystem>();
+}
 
 void GameHost::handle(const platform::InputEvent& event) {
   using Type = platform::InputEvent::Type;

@@ -10,7 +10,9 @@ namespace {
 Assets current;
 }
 
-const Assets& assets() { return current; }
+const Assets& assets() {
+  return current;
+}
 
 void registerScenes(engine::SceneRegistry& registry, const std::filesystem::path& assetRoot) {
   current.root = assetRoot;

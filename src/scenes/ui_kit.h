@@ -57,9 +57,9 @@ struct ButtonStyle {
   bool shadow = true;
 };
 // A rounded button with a label that calls `handler` (with `argument`) on `target`.
-engine::Button& button(engine::Object& object, const std::string& label,
-                       const std::string& handler, engine::Component* target,
-                       const std::string& argument = {}, const ButtonStyle& style = {});
+engine::Button& button(engine::Object& object, const std::string& label, const std::string& handler,
+                       engine::Component* target, const std::string& argument = {},
+                       const ButtonStyle& style = {});
 // An invisible button over its whole rectangle, such as "tap anywhere to continue".
 engine::Button& tapArea(engine::Object& object, const std::string& handler,
                         engine::Component* target);

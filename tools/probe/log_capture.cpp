@@ -1,9 +1,9 @@
 #include "log_capture.h"
 
-#include <algorithm>
-#include <mutex>
 #include <spdlog/sinks/base_sink.h>
 #include <spdlog/spdlog.h>
+#include <algorithm>
+#include <mutex>
 
 namespace probe {
 

@@ -1,9 +1,9 @@
 // The scriptable game: one command a line on stdin, one line of JSON on stdout for each.
 // Logs go to stderr. End of input quits as closing the window does.
-#include <cstdio>
-#include <iostream>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
+#include <cstdio>
+#include <iostream>
 #include <string>
 
 #include "app/options.h"

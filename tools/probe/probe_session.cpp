@@ -52,7 +52,9 @@ Json settingJson(const platform::SettingsStore& store, const std::string& key) {
 }
 }  // namespace
 
-Session::Session(app::Options options) : options_(std::move(options)) { addCommands(); }
+Session::Session(app::Options options) : options_(std::move(options)) {
+  addCommands();
+}
 
 Session::~Session() = default;
 

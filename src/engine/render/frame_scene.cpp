@@ -98,10 +98,9 @@ void gatherFrame(const World& world, const EnvironmentSettings& fallback, FrameS
       out.cameras.push_back({camera, camera->object().drawMatrix(alpha)});
     }
   }
-  std::stable_sort(out.cameras.begin(), out.cameras.end(),
-                   [](const CameraItem& a, const CameraItem& b) {
-                     return a.camera->depth < b.camera->depth;
-                   });
+  std::stable_sort(
+      out.cameras.begin(), out.cameras.end(),
+      [](const CameraItem& a, const CameraItem& b) { return a.camera->depth < b.camera->depth; });
 }
 
 }  // namespace engine

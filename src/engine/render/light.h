@@ -18,9 +18,9 @@ class Light : public Component {
   explicit Light(LightType lightType) : type(lightType) {}
 
   LightType type = LightType::Directional;
-  glm::vec3 color{1.0f};   // sRGB
-  float intensity = 1.0f;  // multiplies the colour in linear light
-  float range = 10.0f;     // metres, spot and point
+  glm::vec3 color{1.0f};    // sRGB
+  float intensity = 1.0f;   // multiplies the colour in linear light
+  float range = 10.0f;      // metres, spot and point
   float spotAngle = 45.0f;  // full cone angle in degrees
   float softEdge = 0.25f;   // share of the cone's half angle that fades out, 0 hard .. 1
   bool castShadows = true;  // sun only

@@ -16,19 +16,19 @@ enum class BlendMode {
 };
 
 struct Material {
-  glm::vec4 color{1.0f};        // base colour and alpha, times the texture and vertex colour
-  ImagePtr texture;             // optional
-  glm::vec2 uvScale{1.0f};      // tiling: texture coordinates are multiplied by this
-  glm::vec3 emission{0.0f};     // glow added after lighting (windows and lamps at night)
-  ImagePtr emissionTexture;     // optional mask that multiplies `emission`
-  float gloss = 0.0f;           // 0 matte .. 1 polished: specular highlight and sky reflection
+  glm::vec4 color{1.0f};     // base colour and alpha, times the texture and vertex colour
+  ImagePtr texture;          // optional
+  glm::vec2 uvScale{1.0f};   // tiling: texture coordinates are multiplied by this
+  glm::vec3 emission{0.0f};  // glow added after lighting (windows and lamps at night)
+  ImagePtr emissionTexture;  // optional mask that multiplies `emission`
+  float gloss = 0.0f;        // 0 matte .. 1 polished: specular highlight and sky reflection
   BlendMode blend = BlendMode::Opaque;
-  float alphaCutoff = 0.5f;     // for Cutout
+  float alphaCutoff = 0.5f;  // for Cutout
   bool doubleSided = false;
-  bool unlit = false;           // colour as given, no light or shadow (signs, sky props)
+  bool unlit = false;  // colour as given, no light or shadow (signs, sky props)
   bool castShadows = true;
   bool receiveShadows = true;
-  bool fog = true;              // fades into the haze with distance
+  bool fog = true;  // fades into the haze with distance
 };
 
 using MaterialPtr = std::shared_ptr<Material>;

@@ -199,7 +199,8 @@ MeshBuilder& MeshBuilder::cylinder(float radius, float height, int sides, bool c
       vertex({c.x * radius, top * side, c.y * radius}, n, c * 0.5f + 0.5f);
     }
     for (int i = 0; i < sides; ++i) {
-      triangle(centre, ring + static_cast<std::uint32_t>(i), ring + static_cast<std::uint32_t>(i) + 1);
+      triangle(centre, ring + static_cast<std::uint32_t>(i),
+               ring + static_cast<std::uint32_t>(i) + 1);
     }
   }
   return *this;

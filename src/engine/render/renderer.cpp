@@ -242,20 +242,34 @@ Renderer::Renderer(int width, int height, std::filesystem::path assetRoot)
 
 Renderer::~Renderer() = default;
 
-bool Renderer::ok() const { return state_->ok; }
-const std::string& Renderer::error() const { return state_->error; }
-int Renderer::width() const { return state_->width; }
-int Renderer::height() const { return state_->height; }
+bool Renderer::ok() const {
+  return state_->ok;
+}
+const std::string& Renderer::error() const {
+  return state_->error;
+}
+int Renderer::width() const {
+  return state_->width;
+}
+int Renderer::height() const {
+  return state_->height;
+}
 
 void Renderer::resize(int width, int height) {
   state_->width = std::max(width, 1);
   state_->height = std::max(height, 1);
 }
 
-void Renderer::setOffscreen(bool offscreen) { state_->offscreen = offscreen; }
+void Renderer::setOffscreen(bool offscreen) {
+  state_->offscreen = offscreen;
+}
 
-void Renderer::setQuality(int level) { state_->quality = std::clamp(level, 0, kMaxQuality); }
-int Renderer::quality() const { return state_->quality; }
+void Renderer::setQuality(int level) {
+  state_->quality = std::clamp(level, 0, kMaxQuality);
+}
+int Renderer::quality() const {
+  return state_->quality;
+}
 
 void Renderer::setEnvironment(const EnvironmentSettings& settings) {
   state_->environment = settings;
@@ -313,8 +327,14 @@ Image Renderer::readPixels() {
   return image;
 }
 
-int Renderer::lastTriangles() const { return state_->stats.triangles; }
-int Renderer::lastDrawCalls() const { return state_->stats.drawCalls; }
-int Renderer::lastShadowTriangles() const { return state_->shadowStats.triangles; }
+int Renderer::lastTriangles() const {
+  return state_->stats.triangles;
+}
+int Renderer::lastDrawCalls() const {
+  return state_->stats.drawCalls;
+}
+int Renderer::lastShadowTriangles() const {
+  return state_->shadowStats.triangles;
+}
 
 }  // namespace engine

@@ -86,8 +86,8 @@ SunShadowView fitSunShadow(const CameraView& camera, float fieldOfViewDegrees, f
   // Centre along the view axis where the near and far rims are equally far.
   float d2n = nearHalfDiagonal * nearHalfDiagonal;
   float d2f = farHalfDiagonal * farHalfDiagonal;
-  float centreDepth = (distance * distance - nearPlane * nearPlane + d2f - d2n) /
-                      (2.0f * (distance - nearPlane));
+  float centreDepth =
+      (distance * distance - nearPlane * nearPlane + d2f - d2n) / (2.0f * (distance - nearPlane));
   centreDepth = glm::clamp(centreDepth, nearPlane, distance);
   float radius = std::sqrt((distance - centreDepth) * (distance - centreDepth) + d2f);
   radius = std::ceil(radius);

@@ -31,10 +31,10 @@ struct CameraView {
 CameraView cameraView(const Camera& camera, const glm::mat4& pose, float aspect, bool flipY);
 
 struct SunShadowView {
-  glm::mat4 viewProj{1.0f};    // world to the sun's clip space
-  glm::mat4 lookup{1.0f};      // world to shadow map coordinates in [0, 1]
-  float texel = 0.0f;          // one texel, in map coordinates
-  float texelMetres = 0.0f;    // one texel, in metres
+  glm::mat4 viewProj{1.0f};  // world to the sun's clip space
+  glm::mat4 lookup{1.0f};    // world to shadow map coordinates in [0, 1]
+  float texel = 0.0f;        // one texel, in map coordinates
+  float texelMetres = 0.0f;  // one texel, in metres
 };
 
 // An orthographic sun view around the camera's first `distance` metres. The box keeps its size

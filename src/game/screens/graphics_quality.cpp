@@ -8,8 +8,12 @@ namespace {
 int current = GraphicsQuality::kHighest;
 }
 
-void GraphicsQuality::set(int level) { current = std::clamp(level, kLowest, kHighest); }
+void GraphicsQuality::set(int level) {
+  current = std::clamp(level, kLowest, kHighest);
+}
 
-int GraphicsQuality::get() { return current; }
+int GraphicsQuality::get() {
+  return current;
+}
 
 }  // namespace game

@@ -17,7 +17,9 @@ constexpr const char* kOneTime = "oneTime";
 constexpr const char* kCurrentAppVersion = "currentAppVersion";
 }  // namespace
 
-int Intro::qualityFor(int memoryMegabytes) { return memoryMegabytes < kLowMemoryMegabytes ? 0 : 5; }
+int Intro::qualityFor(int memoryMegabytes) {
+  return memoryMegabytes < kLowMemoryMegabytes ? 0 : 5;
+}
 
 void Intro::awake() {
   GraphicsQuality::set(qualityFor(platformServices().device.memoryMegabytes));

@@ -9,7 +9,7 @@ namespace scenes {
 
 namespace {
 
-constexpr int kBootCanvasOrder = 100;         // above anything else that might be up
+constexpr int kBootCanvasOrder = 100;           // above anything else that might be up
 constexpr glm::vec2 kMarkSize{300.0f, 300.0f};  // canvas units, half the screen's height
 
 }  // namespace

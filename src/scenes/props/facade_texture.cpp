@@ -31,12 +31,12 @@ engine::ImagePtr facadeTexture() {
   }
   auto image = std::make_shared<engine::Image>();
   image->resize(kSize, kSize);
-  fillRect(*image, 0, 0, kSize, kSize, {255, 255, 255});     // wall: tinted by the material
-  fillRect(*image, 12, 10, 52, 50, {222, 222, 218});         // frame
-  fillRect(*image, 15, 13, 49, 47, {70, 96, 122});           // glass
-  fillRect(*image, 15, 13, 30, 28, {118, 150, 178});         // sky caught in the glass
-  fillRect(*image, 31, 13, 33, 47, {222, 222, 218});         // mullion
-  fillRect(*image, 10, 50, 54, 54, {200, 196, 188});         // sill
+  fillRect(*image, 0, 0, kSize, kSize, {255, 255, 255});  // wall: tinted by the material
+  fillRect(*image, 12, 10, 52, 50, {222, 222, 218});      // frame
+  fillRect(*image, 15, 13, 49, 47, {70, 96, 122});        // glass
+  fillRect(*image, 15, 13, 30, 28, {118, 150, 178});      // sky caught in the glass
+  fillRect(*image, 31, 13, 33, 47, {222, 222, 218});      // mullion
+  fillRect(*image, 10, 50, 54, 54, {200, 196, 188});      // sill
   image->touch();
   shared = image;
   return shared;

@@ -18,13 +18,13 @@ namespace scenes {
 namespace {
 using namespace engine;
 
-constexpr float kRoadHalfWidth = 7.0f;     // metres: two lanes and parking strips
-constexpr float kPavementWidth = 4.0f;     // metres
-constexpr float kKerbHeight = 0.15f;       // metres
-constexpr float kStreetLength = 220.0f;    // metres
-constexpr float kBuildingDepth = 14.0f;    // metres
-constexpr float kLampSpacing = 24.0f;      // metres
-constexpr float kDashLength = 3.0f;        // metres of paint, then as much gap
+constexpr float kRoadHalfWidth = 7.0f;   // metres: two lanes and parking strips
+constexpr float kPavementWidth = 4.0f;   // metres
+constexpr float kKerbHeight = 0.15f;     // metres
+constexpr float kStreetLength = 220.0f;  // metres
+constexpr float kBuildingDepth = 14.0f;  // metres
+constexpr float kLampSpacing = 24.0f;    // metres
+constexpr float kDashLength = 3.0f;      // metres of paint, then as much gap
 
 MaterialPtr colored(glm::vec4 color, float gloss = 0.05f) {
   auto material = std::make_shared<Material>();

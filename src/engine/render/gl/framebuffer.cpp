@@ -2,7 +2,9 @@
 
 namespace engine::gl {
 
-Framebuffer::~Framebuffer() { release(); }
+Framebuffer::~Framebuffer() {
+  release();
+}
 
 void Framebuffer::release() {
   glDeleteFramebuffers(1, &id_);

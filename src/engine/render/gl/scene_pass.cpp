@@ -42,7 +42,9 @@ int blendCode(BlendMode mode) {
   return 0;
 }
 
-void uniform3(GLint at, const glm::vec3& v) { glUniform3fv(at, 1, glm::value_ptr(v)); }
+void uniform3(GLint at, const glm::vec3& v) {
+  glUniform3fv(at, 1, glm::value_ptr(v));
+}
 
 }  // namespace
 
@@ -81,8 +83,7 @@ void ScenePass::drawShadowMap(const FrameScene& frame, const SunShadowView& sun,
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(kShadowBiasSlope, kShadowBiasUnits);
   shadow_.use();
-  glUniformMatrix4fv(shadow_.uniform("uLightViewProj"), 1, GL_FALSE,
-                     glm::value_ptr(sun.viewProj));
+  glUniformMatrix4fv(shadow_.uniform("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(sun.viewProj));
   Frustum volume = Frustum::fromMatrix(sun.viewProj);
   GLint modelAt = shadow_.uniform("uModel");
   const Material* current = nullptr;
@@ -214,8 +215,7 @@ void ScenePass::setFrameUniforms(const FrameScene& frame, const CameraPass& pass
   glUniformMatrix4fv(lit_.uniform("uShadowMatrix"), 1, GL_FALSE,
                      glm::value_ptr(shadow.view.lookup));
   glUniform1f(lit_.uniform("uShadowTexel"), shadow.view.texel);
-  glUniform1f(lit_.uniform("uShadowNormalOffset"),
-              shadow.view.texelMetres * kNormalOffsetTexels);
+  glUniform1f(lit_.uniform("uShadowNormalOffset"), shadow.view.texelMetres * kNormalOffsetTexels);
   float fadeLength = std::max(shadow.fadeEnd - shadow.fadeStart, 0.01f);
   glUniform2f(lit_.uniform("uShadowFade"), shadow.fadeStart, 1.0f / fadeLength);
   glActiveTexture(GL_TEXTURE0 + kShadowUnit);

@@ -64,8 +64,7 @@ class ScenePass {
   };
 
   void collect(const FrameScene& frame, const CameraPass& pass);
-  void setFrameUniforms(const FrameScene& frame, const CameraPass& pass,
-                        const ShadowInput& shadow);
+  void setFrameUniforms(const FrameScene& frame, const CameraPass& pass, const ShadowInput& shadow);
   void setMaterial(const Material& material, TextureCache& textures);
   void setBlendState(const Material& material, bool flipped);
   void setSpots(const DrawItem& item);

@@ -10,8 +10,8 @@ void upload(const Image& image, GLuint texture) {
   glBindTexture(GL_TEXTURE_2D, texture);
   // Rows from the top go to t = 0, so a texture coordinate v = 0 reads the top row.
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, image.rgba.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               image.rgba.data());
   if (image.mipmaps) {
     glGenerateMipmap(GL_TEXTURE_2D);
   }
