@@ -9,8 +9,10 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_system.h"
 #include "game/host/platform_services.h"
+#include "game/reset_statics.h"
 #include "game/services/ad_show.h"
 #include "game/services/language_manager.h"
+#include "game/services/push_inbox.h"
 #include "game/state/prefs.h"
 #include "platform/address_opener.h"
 #include "platform/data_dir.h"
@@ -39,8 +41,13 @@ GameHost::~GameHost() {
   if (store_) {
     store_->save();
   }
-  game::Prefs::release();
-  game::platformServices() = {};
+  if (servicesStarted_) {
+    // Only the run that handed the statics in takes them back: a copy refused at start
+    // must not pull them from under the one that is running.
+    game::resetStatics();
+    game::PushInbox::reset();
+    game::platformServices() = {};
+  }
 }
 
 std::string GameHost::start() {
@@ -128,6 +135,9 @@ void GameHost::startServices() {
   }
   http_->setOffline(!device.online);
 
+  game::resetStatics();  // a new run in the same process starts from clean statics
+  game::PushInbox::reset();
+  servicesStarted_ = true;
   game::PlatformServices& services = game::platformServices();
   services = {};
   services.store = store_.get();

@@ -91,6 +91,7 @@ class GameHost {
   std::unique_ptr<engine::SceneRegistry> scenes_;
   std::unique_ptr<engine::World> world_;
   bool quit_ = false;
+  bool servicesStarted_ = false;
 };
 
 }  // namespace app

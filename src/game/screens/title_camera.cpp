@@ -24,6 +24,14 @@ glm::vec3 TitleCamera::pointAt(float lap) const {
                  (-p0 + 3.0f * p1 - 3.0f * p2 + p3) * t3);
 }
 
+void TitleCamera::awake() {
+  // Placed before the first frame is drawn, so the title never opens on a view from the ground.
+  if (path.size() >= 2) {
+    object().setPosition(pointAt(lap_));
+    object().lookAt(lookAt);
+  }
+}
+
 void TitleCamera::update() {
   if (path.size() < 2 || secondsPerLap <= 0) {
     return;

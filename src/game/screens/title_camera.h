@@ -14,6 +14,7 @@ class TitleCamera : public engine::Component {
   glm::vec3 lookAt{0};
   float secondsPerLap = 40;  // real seconds, so the view moves on while a menu pauses time
 
+  void awake() override;
   void update() override;
 
  private:

@@ -1,0 +1,100 @@
+// The real game, headless, from its first frame: boot panel, start-up, title, first tap.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "probe_session.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+Json ask(probe::Session& session, const std::string& command) {
+  Json answer = Json::parse(session.run(command));
+  EXPECT_TRUE(answer["ok"].get<bool>()) << command << " -> " << answer.dump();
+  return answer;
+}
+
+bool contains(const Json& list, const std::string& wanted) {
+  for (const auto& item : list) {
+    if (item == wanted) {
+      return true;
+    }
+  }
+  return false;
+}
+
+app::Options optionsFor(const testsupport::TempDir& dir, bool offline) {
+  app::Options options;
+  options.dataDir = dir.str();
+  options.offline = offline;
+  options.language = "en";
+  return options;
+}
+
+TEST(StartUp, BootPanelLeadsToTheTitleAndTheFirstTapToTheInstructorChoice) {
+  testsupport::TempDir dir;
+  probe::Session session(optionsFor(dir, /*offline=*/true));
+  ASSERT_EQ(session.start(), "");
+  ask(session, "wait 1");
+  EXPECT_EQ(ask(session, "state")["activeScene"], "Boot");
+  ask(session, "wait 1");
+  Json title = ask(session, "state");
+  EXPECT_EQ(title["activeScene"], "Intro");
+  EXPECT_TRUE(contains(title["texts"], "TAP TO CONTINUE")) << title.dump();
+  EXPECT_EQ(ask(session, "get coinbalance")["value"], 2000) << "an offline newcomer starts rich";
+  EXPECT_EQ(ask(session, "get YouAreOld")["value"], 1);
+
+  ask(session, "tap TapToContinue");
+  Json chooser = ask(session, "state");
+  EXPECT_TRUE(contains(chooser["texts"], "Choose your instructor")) << chooser.dump();
+  EXPECT_TRUE(contains(chooser["actions"], "SelectCharacter:1"));
+  EXPECT_EQ(ask(session, "get ZelGDPRPopupShown")["value"], 1);
+}
+
+TEST(StartUp, AReturningPlayerKeepsTheBalanceAndIsNotANewcomerAgain) {
+  testsupport::TempDir dir;
+  {
+    probe::Session first(optionsFor(dir, /*offline=*/false));
+    ASSERT_EQ(first.start(), "");
+    ask(first, "wait 2.5");
+    EXPECT_EQ(ask(first, "get coinbalance")["value"], 0) << "online newcomers wait for the server";
+  }
+  probe::Session second(optionsFor(dir, /*offline=*/true));
+  ASSERT_EQ(second.start(), "");
+  ask(second, "wait 2.5");
+  EXPECT_EQ(ask(second, "get coinbalance")["value"], 0) << "the offline gift is for newcomers";
+  EXPECT_EQ(ask(second, "get UnlockOlderCar")["value"], 1);
+}
+
+TEST(StartUp, ASecondCopyOnTheSameFolderIsRefusedWithAReason) {
+  testsupport::TempDir dir;
+  probe::Session first(optionsFor(dir, false));
+  ASSERT_EQ(first.start(), "");
+  probe::Session second(optionsFor(dir, false));
+  std::string refusal = second.start();
+  EXPECT_NE(refusal.find("already running"), std::string::npos) << refusal;
+}
+
+TEST(StartUp, UnknownAndMalformedCommandsAnswerWithAnError) {
+  testsupport::TempDir dir;
+  probe::Session session(optionsFor(dir, true));
+  ASSERT_EQ(session.start(), "");
+  const char* bad[] = {"fly",
+                       "wait",
+                       "wait -1",
+                       "wait soon",
+                       "key Up sideways",
+                       "tap Nowhere",
+                       "touch 1 down 10",
+                       "push [1,2]"};
+  for (const char* command : bad) {
+    Json answer = Json::parse(session.run(command));
+    EXPECT_FALSE(answer["ok"].get<bool>()) << command;
+    EXPECT_TRUE(answer["error"].is_string()) << command;
+  }
+  EXPECT_EQ(session.run("   "), "") << "a blank line gets no answer";
+}
+
+}  // namespace
