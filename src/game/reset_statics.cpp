@@ -1,5 +1,7 @@
 #include "game/reset_statics.h"
 
+#include "game/level/level_statics.h"
+
 #include "game/garage/car_catalogue.h"
 #include "game/services/ad_show.h"
 #include "game/services/language_manager.h"
@@ -13,6 +15,7 @@ namespace game {
 
 void resetStatics() {
   ZelGameConstants::resetStatics();
+  resetLevelStatics();
   GameConstants::resetStatics();
   GameData::resetStatics();
   DateMaster::resetStatics();

@@ -11,9 +11,15 @@ float cross2(const glm::vec2& a, const glm::vec2& b) {
   return a.x * b.y - a.y * b.x;
 }
 
+// Points on the triangle's edges count as inside: an ear touching another corner would leave a
+// remainder that folds over itself. Points on its corners do not (repeated points).
 bool insideTriangle(const glm::vec2& p, const glm::vec2& a, const glm::vec2& b,
                     const glm::vec2& c) {
-  return cross2(b - a, p - a) > 0.0f && cross2(c - b, p - b) > 0.0f && cross2(a - c, p - c) > 0.0f;
+  if (p == a || p == b || p == c) {
+    return false;
+  }
+  return cross2(b - a, p - a) >= 0.0f && cross2(c - b, p - b) >= 0.0f &&
+         cross2(a - c, p - c) >= 0.0f;
 }
 
 bool isEar(const std::vector<glm::vec2>& points, const std::vector<std::uint32_t>& ring,

@@ -194,8 +194,7 @@ void Renderer::State::drawCamera(const CameraItem& item, const gl::ShadowInput& 
   glDepthMask(GL_TRUE);
   switch (camera.clear) {
     case ClearMode::Sky:
-      glClear(GL_DEPTH_BUFFER_BIT);
-      scene.drawSky(pass.view, frame);
+      glClear(GL_DEPTH_BUFFER_BIT);  // the sky itself is drawn behind the opaque meshes
       break;
     case ClearMode::Color:
       glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b,
@@ -208,7 +207,8 @@ void Renderer::State::drawCamera(const CameraItem& item, const gl::ShadowInput& 
     case ClearMode::Nothing:
       break;
   }
-  scene.drawCamera(frame, pass, shadow, meshes, textures, stats);
+  bool sky = camera.clear == ClearMode::Sky;
+  scene.drawCamera(frame, pass, shadow, sky, meshes, textures, stats);
   glDisable(GL_SCISSOR_TEST);
 
   if (camera.target && camera.readBack) {

@@ -1,5 +1,7 @@
 #include "game/screens/intro.h"
 
+#include <spdlog/spdlog.h>
+
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "game/host/platform_services.h"
@@ -22,6 +24,7 @@ int Intro::qualityFor(int memoryMegabytes) {
 }
 
 void Intro::awake() {
+  spdlog::info("title screen");
   GraphicsQuality::set(qualityFor(platformServices().device.memoryMegabytes));
   // The unlock pop-up flags grow to one per garage car; a longer stored array stays as it is.
   auto arrays = Prefs::arrays();

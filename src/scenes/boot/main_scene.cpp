@@ -1,7 +1,9 @@
 #include "game/level/audio_manager.h"
+#include "game/level/level_data_manager.h"
 #include "game/level/main_controller.h"
 #include "game/level/persistent_services.h"
 #include "game/level/screen_res_manager.h"
+#include "game/services/load_dynamic_data.h"
 #include "scenes/boot/boot_scene.h"
 
 namespace scenes {
@@ -14,6 +16,8 @@ void buildMainScene(engine::Scene& scene, const Assets& assets) {
   scene.create("AudioManager").add<game::AudioManager>();
   // Full resolution: the desktop and the software rasteriser keep up at the window's size.
   scene.create("ScreenResManager").add<game::ScreenResManager>().useLowRes = false;
+  scene.create("LevelDataManager").add<game::LevelDataManager>();
+  scene.create("LoadDynamicData").add<game::LoadDynamicData>().assetDir = assets.root;
   // Last, so that every service above is awake when the bootstrap reads the stored state.
   scene.create("MainController").add<game::MainController>();
 }

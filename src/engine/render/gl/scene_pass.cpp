@@ -126,7 +126,9 @@ void ScenePass::drawSky(const CameraView& view, const FrameScene& frame) {
   uniform3(sky_.uniform("uSunDir"), frame.sun.towardSun);
   glm::vec3 glow = frame.sun.present ? env.sunGlow : glm::vec3(0.0f);
   uniform3(sky_.uniform("uSunGlow"), glow);
-  glDisable(GL_DEPTH_TEST);
+  // Drawn at the far plane after the opaque meshes, so the depth test skips covered pixels.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
@@ -331,13 +333,18 @@ void ScenePass::drawList(const std::vector<Visible>& list, const CameraPass& pas
 }
 
 void ScenePass::drawCamera(const FrameScene& frame, const CameraPass& pass,
-                           const ShadowInput& shadow, MeshCache& meshes, TextureCache& textures,
-                           PassStats& stats) {
+                           const ShadowInput& shadow, bool sky, MeshCache& meshes,
+                           TextureCache& textures, PassStats& stats) {
   collect(frame, pass);
   setFrameUniforms(frame, pass, shadow);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   drawList(opaque_, pass, meshes, textures, stats);
+  if (sky) {
+    drawSky(pass.view, frame);
+    lit_.use();
+    glEnable(GL_DEPTH_TEST);
+  }
   drawList(blended_, pass, meshes, textures, stats);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);

@@ -49,9 +49,9 @@ class ScenePass {
 
   void drawShadowMap(const FrameScene& frame, const SunShadowView& sun, ShadowMap& map,
                      MeshCache& meshes, TextureCache& textures, PassStats& stats);
-  void drawSky(const CameraView& view, const FrameScene& frame);
+  // `sky`: fill what the opaque meshes leave uncovered with the sky gradient.
   void drawCamera(const FrameScene& frame, const CameraPass& pass, const ShadowInput& shadow,
-                  MeshCache& meshes, TextureCache& textures, PassStats& stats);
+                  bool sky, MeshCache& meshes, TextureCache& textures, PassStats& stats);
 
  private:
   struct Visible {
@@ -63,6 +63,7 @@ class ScenePass {
     GLint model, normalMatrix, spotCount, spotPos, spotDir, spotColor;
   };
 
+  void drawSky(const CameraView& view, const FrameScene& frame);
   void collect(const FrameScene& frame, const CameraPass& pass);
   void setFrameUniforms(const FrameScene& frame, const CameraPass& pass, const ShadowInput& shadow);
   void setMaterial(const Material& material, TextureCache& textures);

@@ -137,9 +137,14 @@ void main() {
     vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
     vec3 diffuse = ambient + uSunColor * max(dot(n, uSunDir), 0.0) * shadow;
 
+    // Matte surfaces, most of the town, skip the highlight and reflection maths.
+    bool glossy = uGloss > 0.0;
     float power = mix(16.0, 600.0, uGloss * uGloss);
-    vec3 h = normalize(uSunDir + v);
-    vec3 specular = uSunColor * shadow * pow(max(dot(n, h), 0.0), power) * uGloss * 2.0;
+    vec3 specular = vec3(0.0);
+    if (glossy) {
+      vec3 h = normalize(uSunDir + v);
+      specular = uSunColor * shadow * pow(max(dot(n, h), 0.0), power) * uGloss * 2.0;
+    }
 
     for (int i = 0; i < kMaxSpots; ++i) {
       if (i >= uSpotCount) break;
@@ -151,14 +156,19 @@ void main() {
       float cone = smoothstep(uSpotDir[i].w, uSpotColor[i].w, dot(-l, uSpotDir[i].xyz));
       vec3 light = uSpotColor[i].rgb * reach * reach * cone;
       diffuse += light * max(dot(n, l), 0.0);
-      vec3 hs = normalize(l + v);
-      specular += light * pow(max(dot(n, hs), 0.0), power) * uGloss;
+      if (glossy) {
+        vec3 hs = normalize(l + v);
+        specular += light * pow(max(dot(n, hs), 0.0), power) * uGloss;
+      }
     }
 
     // Glossy paint mirrors the sky more at grazing angles.
-    float facing = 1.0 - max(dot(n, v), 0.0);
-    float fresnel = 0.04 + 0.96 * pow(facing, 5.0);
-    vec3 reflection = skyReflection(reflect(-v, n)) * uGloss * mix(0.12, 1.0, fresnel);
+    vec3 reflection = vec3(0.0);
+    if (glossy) {
+      float facing = 1.0 - max(dot(n, v), 0.0);
+      float fresnel = 0.04 + 0.96 * pow(facing, 5.0);
+      reflection = skyReflection(reflect(-v, n)) * uGloss * mix(0.12, 1.0, fresnel);
+    }
 
     vec3 lit = base.rgb * diffuse + specular + reflection + emission;
     display = toDisplay(toneMap(lit * uExposure));

@@ -1,0 +1,219 @@
+#include "engine/render/renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/ui/ui_draw_list.h"
+#include "render_scene.h"
+
+namespace engine::test {
+namespace {
+
+const EnvironmentSettings kEnvironment{};
+const glm::vec3 kBoxAt{0, 1, 12};
+const glm::vec3 kSlabAt{-5, 3, 14};
+const glm::vec3 kSunEuler{50, 25, 0};  // pitched down, coming from behind the camera
+
+int colourDistance(const Rgb& a, const glm::vec3& srgb) {
+  return std::abs(a.r - static_cast<int>(srgb.r * 255)) +
+         std::abs(a.g - static_cast<int>(srgb.g * 255)) +
+         std::abs(a.b - static_cast<int>(srgb.b * 255));
+}
+
+class RendererTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string why;
+    if (!scene_.open(why)) {
+      GTEST_SKIP() << "no headless GL here: " << why;
+    }
+  }
+
+  // Ground, a red box straight ahead, a slab floating to the left, a half-clear blue pane in
+  // front of the box's right edge, the sun, and the main camera.
+  Camera& buildStreet() {
+    auto ground = MeshBuilder().plane({400, 400}, {8, 8}).build();
+    scene_.addMesh("ground", ground, material({0.55f, 0.6f, 0.5f, 1}), {0, 0, 0});
+    scene_.addMesh("box", boxMesh({2, 2, 2}), material({0.85f, 0.1f, 0.08f, 1}), kBoxAt);
+    scene_.addMesh("slab", boxMesh({3, 0.3f, 3}), material({0.9f, 0.9f, 0.9f, 1}), kSlabAt);
+    auto glass = material({0.1f, 0.3f, 1.0f, 0.5f});
+    glass->blend = BlendMode::Transparent;
+    scene_.addMesh("glass", boxMesh({1.2f, 1.2f, 0.05f}), glass, kBoxAt + glm::vec3(1, 0, -1.5f));
+    sun_ = &scene_.addSun(kSunEuler);
+    return scene_.addCamera({0, 2, 0}, {5, 0, 0});
+  }
+
+  RenderScene scene_;
+  Light* sun_ = nullptr;
+};
+
+TEST_F(RendererTest, DrawsSkyLitBoxShadowAndBlendedGlass) {
+  Camera& camera = buildStreet();
+  Image image = scene_.draw();
+  ASSERT_EQ(image.width, kWidth);
+  ASSERT_EQ(image.height, kHeight);
+  savePng(image, "/tmp/kerbside-render-street.png");
+
+  // Sky: the top of the picture is nearer the zenith colour than the horizon colour.
+  Rgb top = pixel(image, kWidth / 2, 2);
+  EXPECT_LT(colourDistance(top, kEnvironment.skyTop), colourDistance(top, kEnvironment.skyHorizon));
+
+  // The box's sunlit front is clearly red.
+  glm::ivec2 box = scene_.project(camera, kBoxAt + glm::vec3(-0.5f, 0, -1));
+  Rgb front = pixel(image, box.x, box.y);
+  EXPECT_GT(front.r, 150);
+  EXPECT_GT(front.r, front.g + 80);
+
+  // The slab's shadow on the ground is darker than lit ground a few metres to its right.
+  glm::vec3 towardSun = -(quatFromEuler(kSunEuler) * glm::vec3(0, 0, 1));
+  glm::vec3 shadowAt = kSlabAt - towardSun * (kSlabAt.y / towardSun.y);
+  glm::ivec2 shaded = scene_.project(camera, shadowAt);
+  glm::ivec2 lit = scene_.project(camera, shadowAt + glm::vec3(-4, 0, 0));
+  EXPECT_LT(pixel(image, shaded.x, shaded.y).sum() * 13, pixel(image, lit.x, lit.y).sum() * 10)
+      << "shadow " << shaded.x << "," << shaded.y << " lit " << lit.x << "," << lit.y;
+
+  // Through the glass the red box and the blue pane mix.
+  glm::ivec2 pane = scene_.project(camera, kBoxAt + glm::vec3(1.3f, 0, -1.5f));
+  Rgb mixed = pixel(image, pane.x, pane.y);
+  EXPECT_GT(mixed.r, 60);
+  EXPECT_GT(mixed.b, 60);
+  EXPECT_GT(mixed.b, front.b + 40);
+}
+
+TEST_F(RendererTest, SpotLightBrightensTheGroundItPointsAt) {
+  Camera& camera = buildStreet();
+  sun_->intensity = 0.0f;  // night
+  Object& lamp = scene_.world().create("lamp");
+  lamp.setPosition({4, 5, 10});
+  lamp.setEulerAngles({90, 0, 0});  // straight down
+  Light& spot = lamp.add<Light>(LightType::Spot);
+  spot.range = 12;
+  spot.spotAngle = 50;
+  spot.intensity = 3;
+  Image image = scene_.draw();
+  savePng(image, "/tmp/kerbside-render-night.png");
+  glm::ivec2 under = scene_.project(camera, {4, 0, 10});
+  glm::ivec2 beside = scene_.project(camera, {-4, 0, 10});
+  EXPECT_GT(pixel(image, under.x, under.y).sum(), pixel(image, beside.x, beside.y).sum() + 120);
+}
+
+TEST_F(RendererTest, ViewportCameraDrawsOnlyInsideItsRectangle) {
+  buildStreet();
+  Camera& mirror = scene_.addCamera({0, 2, 0}, {0, 180, 0});
+  mirror.depth = 1;
+  mirror.viewport = {0.75f, 0.75f, 0.25f, 0.25f};  // top right: y counts from the bottom
+  mirror.clear = ClearMode::Color;
+  mirror.clearColor = {1, 0, 1, 1};
+  mirror.cullingMask = 0;  // sees nothing, so the rectangle shows its clear colour
+  Image image = scene_.draw();
+  Rgb inside = pixel(image, kWidth - 10, 10);
+  Rgb outside = pixel(image, kWidth - 10, kHeight * 3 / 4 - 8);
+  EXPECT_EQ(inside.r, 255);
+  EXPECT_EQ(inside.g, 0);
+  EXPECT_EQ(inside.b, 255);
+  EXPECT_GT(outside.g, 100);
+}
+
+TEST_F(RendererTest, RenderTargetCameraFillsItsPictureTopRowFirst) {
+  buildStreet();
+  Camera& rear = scene_.addCamera({0, 2, 0}, {5, 0, 0});
+  rear.target = std::make_shared<Image>();
+  rear.target->resize(64, 48);
+  rear.readBack = true;
+  scene_.draw();
+  const Image& picture = *rear.target;
+  Rgb sky = pixel(picture, 32, 1);
+  Rgb ground = pixel(picture, 5, 46);
+  EXPECT_GT(sky.b, sky.r + 30) << "the top row of the picture is sky";
+  EXPECT_LT(ground.b, ground.g + 20) << "the bottom row is ground";
+}
+
+TEST_F(RendererTest, CullsByFrustumAndDrawDistanceAndCountsWhatItDrew) {
+  Camera& camera = scene_.addCamera({0, 2, 0}, {0, 0, 0});
+  camera.farPlane = 2000;
+  auto red = material({1, 0, 0, 1});
+  scene_.addMesh("ahead", boxMesh({1, 1, 1}), red, {0, 2, 10});
+  scene_.addMesh("behind", boxMesh({1, 1, 1}), red, {0, 2, -10});
+  scene_.addMesh("far", boxMesh({1, 1, 1}), red, {0, 2, 900});
+  struct Case {
+    int quality;
+    int triangles;
+    int drawCalls;
+  };
+  const Case cases[] = {{0, 12, 1}, {Renderer::kMaxQuality, 24, 2}};
+  for (const Case& c : cases) {
+    scene_.renderer().setQuality(c.quality);
+    scene_.draw();
+    EXPECT_EQ(scene_.renderer().lastTriangles(), c.triangles) << "quality " << c.quality;
+    EXPECT_EQ(scene_.renderer().lastDrawCalls(), c.drawCalls) << "quality " << c.quality;
+  }
+}
+
+TEST_F(RendererTest, EditedMeshIsUploadedAgainAfterTouch) {
+  scene_.addCamera({0, 0, 0}, {0, 0, 0});
+  auto unlit = material({1, 1, 1, 1});
+  unlit->unlit = true;
+  unlit->fog = false;
+  MeshPtr mesh = boxMesh({4, 4, 1});
+  mesh->colors.assign(mesh->positions.size(), glm::vec4(1, 0, 0, 1));
+  scene_.addMesh("wall", mesh, unlit, {0, 0, 5});
+  Rgb before = pixel(scene_.draw(), kWidth / 2, kHeight / 2);
+  mesh->colors.assign(mesh->positions.size(), glm::vec4(0, 1, 0, 1));
+  mesh->touch();
+  Rgb after = pixel(scene_.draw(), kWidth / 2, kHeight / 2);
+  EXPECT_EQ(before.r, 255);
+  EXPECT_EQ(before.g, 0);
+  EXPECT_EQ(after.r, 0);
+  EXPECT_EQ(after.g, 255);
+}
+
+// Appends a rectangle in canvas units as its own batch.
+void addRect(UiDrawList& list, const glm::vec4& rect, const glm::vec4& color) {
+  auto first = static_cast<std::uint32_t>(list.vertices.size());
+  const glm::vec2 corners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  for (const glm::vec2& c : corners) {
+    list.vertices.push_back({glm::vec2(rect) + c * glm::vec2(rect.z, rect.w), c, color});
+  }
+  UiBatch batch;
+  batch.firstIndex = static_cast<std::uint32_t>(list.indices.size());
+  batch.indexCount = 6;
+  list.indices.insert(list.indices.end(),
+                      {first, first + 1, first + 2, first, first + 2, first + 3});
+  list.batches.push_back(batch);
+}
+
+TEST_F(RendererTest, UiQuadsBlendWithStraightAlphaAndClip) {
+  Camera& camera = scene_.addCamera({0, 0, 0}, {0, 0, 0});
+  camera.clear = ClearMode::Color;
+  camera.clearColor = {0, 0, 0, 1};
+  UiDrawList list;
+  list.canvasWidth = 800;  // 320 x 240 pixels: 0.4 pixels a unit
+  addRect(list, {0, 0, 100, 100}, {0.96f, 0.85f, 0.0f, 1.0f});  // signal yellow
+  addRect(list, {200, 0, 100, 100}, {1, 1, 1, 0.5f});           // half white over black
+  addRect(list, {400, 0, 200, 100}, {0, 1, 0, 1});              // clipped to its left half
+  list.batches.back().clipped = true;
+  list.batches.back().clip = {400, 0, 100, 100};
+  Image image = scene_.draw(&list);
+  savePng(image, "/tmp/kerbside-render-ui.png");
+  struct Case {
+    glm::vec2 canvas;
+    Rgb expected;
+  };
+  const Case cases[] = {
+      {{50, 50}, {245, 217, 0}},  // straight colour
+      {{250, 50}, {128, 128, 128}},
+      {{450, 50}, {0, 255, 0}},  // inside the clip
+      {{550, 50}, {0, 0, 0}},    // cut away
+  };
+  for (const Case& c : cases) {
+    Rgb got =
+        pixel(image, static_cast<int>(c.canvas.x * 0.4f), static_cast<int>(c.canvas.y * 0.4f));
+    EXPECT_NEAR(got.r, c.expected.r, 2) << c.canvas.x;
+    EXPECT_NEAR(got.g, c.expected.g, 2) << c.canvas.x;
+    EXPECT_NEAR(got.b, c.expected.b, 2) << c.canvas.x;
+  }
+}
+
+}  // namespace
+}  // namespace engine::test
