@@ -172,6 +172,19 @@ void GameHost::makeWorld() {
   world_->addSystem<engine::AudioSystem>(audio);
   world_->loadScene(scenes::kFirstScene);
   world_->settle();
+  tellAboutDamagedSettings();
+}
+
+void GameHost::tellAboutDamagedSettings() {
+  const std::string& movedTo = game::platformServices().damagedSettingsNotice;
+  if (movedTo.empty()) {
+    return;
+  }
+  using game::AdShow;
+  dialogs_->showAlert(
+      AdShow::AdFanYi("存档已损坏", "Saved progress was damaged"),
+      AdShow::AdFanYi("损坏的存档已另存为 " + movedTo + "，游戏将重新开始。",
+                      "The damaged file was kept as " + movedTo + " and the game starts afresh."));
 }
 
 engine::Input& GameHost::input() {

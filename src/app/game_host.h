@@ -71,6 +71,7 @@ class GameHost {
   void startServices();
   std::string openGraphics();
   void makeWorld();
+  void tellAboutDamagedSettings();
 
   Options options_;
   engine::Clock& clock_;

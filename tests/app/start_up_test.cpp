@@ -1,6 +1,8 @@
 // The real game, headless, from its first frame: boot panel, start-up, title, first tap.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "probe_session.h"
@@ -95,6 +97,38 @@ TEST(StartUp, UnknownAndMalformedCommandsAnswerWithAnError) {
     EXPECT_TRUE(answer["error"].is_string()) << command;
   }
   EXPECT_EQ(session.run("   "), "") << "a blank line gets no answer";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StartUp, ADamagedSettingsFileIsMovedAsideAndThePlayerIsTold) {
+  testsupport::TempDir dir;
+  const std::string garbage = "this is not a settings file, it only looks like one";
+  {
+    std::ofstream file(dir.path() / "settings.db", std::ios::binary);
+    file << garbage;
+  }
+  probe::Session session(optionsFor(dir, true));
+  ASSERT_EQ(session.start(), "");
+  ask(session, "wait 0.1");
+  Json events = ask(session, "events");
+  ASSERT_EQ(events["alerts"].size(), 1u) << events.dump();
+  EXPECT_EQ(events["alerts"][0][0], "Saved progress was damaged");
+  int kept = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    if (entry.path().filename().string().rfind("settings.db.damaged", 0) == 0) {
+      std::ifstream file(entry.path(), std::ios::binary);
+      std::string content((std::istreambuf_iterator<char>(file)), {});
+      EXPECT_EQ(content, garbage) << "moved aside whole, never overwritten";
+      ++kept;
+    }
+  }
+  EXPECT_EQ(kept, 1);
+  ask(session, "tap dialog:OK");
+  ask(session, "wait 2.5");
+  EXPECT_EQ(ask(session, "state")["activeScene"], "Intro") << "and the game goes on";
 }
 
 }  // namespace
