@@ -9,10 +9,12 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_system.h"
 #include "game/host/platform_services.h"
+#include "game/hud/hud_links.h"
 #include "game/reset_statics.h"
 #include "game/services/ad_show.h"
 #include "game/services/language_manager.h"
 #include "game/services/push_inbox.h"
+#include "game/services/services_config.h"
 #include "game/state/prefs.h"
 #include "platform/address_opener.h"
 #include "platform/data_dir.h"
@@ -126,13 +128,9 @@ void GameHost::startServices() {
   opener_ = std::make_unique<platform::AddressOpener>(
       display_ == Display::Window ? platform::AddressOpener::Mode::Open
                                   : platform::AddressOpener::Mode::RecordOnly);
-  if (options_.server.empty()) {
-    // No server named: the game contacts nobody.
-    http_ = std::make_unique<platform::HttpClient>(
-        std::make_unique<platform::FailingTransport>("no server configured"));
-  } else {
-    http_ = std::make_unique<platform::HttpClient>();
-  }
+  // Without a server the bundled reply answers the init request and nobody is contacted.
+  http_ =
+      std::make_unique<platform::HttpClient>(game::MakeServicesTransport(assets_, options_.server));
   http_->setOffline(!device.online);
 
   game::resetStatics();  // a new run in the same process starts from clean statics
@@ -154,6 +152,8 @@ void GameHost::startServices() {
     services.damagedSettingsNotice = store_->damagedFilePath().string();
   }
   game::Prefs::use(*store_);
+  game::ServicesConfig::Use(game::ServicesConfig::Load(assets_), options_.server);
+  game::connectHud();
   game::AdShow::use(*host_);
   game::LanguageManager::Awake(device.systemLanguage, options_.language);
 }

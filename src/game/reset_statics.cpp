@@ -1,6 +1,8 @@
 #include "game/reset_statics.h"
 
+#include "game/hud/hud_statics.h"
 #include "game/level/level_statics.h"
+#include "game/services/service_statics.h"
 
 #include "game/garage/car_catalogue.h"
 #include "game/services/ad_show.h"
@@ -16,6 +18,8 @@ namespace game {
 void resetStatics() {
   ZelGameConstants::resetStatics();
   resetLevelStatics();
+  resetHudStatics();
+  ResetServiceStatics();
   GameConstants::resetStatics();
   GameData::resetStatics();
   DateMaster::resetStatics();

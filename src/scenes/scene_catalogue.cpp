@@ -2,7 +2,9 @@
 
 #include "scenes/assets.h"
 #include "scenes/boot/boot_scene.h"
+#include "scenes/hud/hud_scene.h"
 #include "scenes/screens/intro_scene.h"
+#include "scenes/screens/menu_scenes.h"
 
 namespace scenes {
 
@@ -19,6 +21,12 @@ void registerScenes(engine::SceneRegistry& registry, const std::filesystem::path
   registry.add("Boot", [](engine::Scene& scene) { buildBootScene(scene, assets()); });
   registry.add("Main", [](engine::Scene& scene) { buildMainScene(scene, assets()); });
   registry.add("Intro", [](engine::Scene& scene) { buildIntroScene(scene); });
+  registry.add("HUD", [](engine::Scene& scene) { buildHudScene(scene, HudKind::Lesson); });
+  registry.add("HUD free", [](engine::Scene& scene) { buildHudScene(scene, HudKind::Free); });
+
+  // Menus and result screens: home, level lists and choosers, loading, pause, settings, win
+  // and end screens.
+  registerMenuScenes(registry);
 }
 
 }  // namespace scenes

@@ -61,12 +61,12 @@ TEST(StartUp, AReturningPlayerKeepsTheBalanceAndIsNotANewcomerAgain) {
     probe::Session first(optionsFor(dir, /*offline=*/false));
     ASSERT_EQ(first.start(), "");
     ask(first, "wait 2.5");
-    EXPECT_EQ(ask(first, "get coinbalance")["value"], 0) << "online newcomers wait for the server";
+    EXPECT_EQ(ask(first, "get coinbalance")["value"], 2000) << "the bundled reply gives the gift";
   }
   probe::Session second(optionsFor(dir, /*offline=*/true));
   ASSERT_EQ(second.start(), "");
   ask(second, "wait 2.5");
-  EXPECT_EQ(ask(second, "get coinbalance")["value"], 0) << "the offline gift is for newcomers";
+  EXPECT_EQ(ask(second, "get coinbalance")["value"], 2000) << "the gift is for newcomers only";
   EXPECT_EQ(ask(second, "get UnlockOlderCar")["value"], 1);
 }
 

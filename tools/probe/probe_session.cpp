@@ -5,8 +5,16 @@
 #include <thread>
 
 #include "engine/input/input.h"
+#include "engine/scene/object.h"
 #include "engine/ui/ui_system.h"
+#include "game/hud/hud_events.h"
+#include "game/level/game_manager.h"
+#include "game/level/level_data_manager.h"
+#include "game/levels/current_level.h"
 #include "game/services/push_inbox.h"
+#include "game/state/zel_game_constants.h"
+#include "level_view.h"
+#include "mode_of_scene.h"
 #include "platform/address_opener.h"
 #include "platform/desktop_host.h"
 #include "platform/host_dialogs.h"
@@ -81,6 +89,8 @@ void Session::addCommands() {
       {"get", bind(&Session::commandGet)},
       {"events", bind(&Session::commandEvents)},
       {"shot", bind(&Session::commandShot)},
+      {"level", bind(&Session::commandLevel)},
+      {"route", bind(&Session::commandRoute)},
   };
 }
 
@@ -236,6 +246,10 @@ Session::Json Session::commandState(const CommandLine&) {
     actions.push_back(tappable.action);
   }
   state["actions"] = actions;
+  if (levelManager() != nullptr) {
+    state["level"] = levelJson();
+    state["car"] = carJson();
+  }
   return state;
 }
 
@@ -253,7 +267,11 @@ Session::Json Session::commandEvents(const CommandLine&) {
   }
   Json answer;
   answer["bridge"] = bridge;
-  answer["popups"] = Json::array();
+  Json popups = Json::array();
+  for (const auto& popup : game::HudEvents::drainPopups()) {
+    popups.push_back(Json::array({popup.coins, popup.reason}));
+  }
+  answer["popups"] = popups;
   answer["alerts"] = alerts_;
   answer["opened"] = game_->opener().drainOpened();
   answer["errors"] = logs_.drainErrors();
@@ -270,6 +288,92 @@ Session::Json Session::commandShot(const CommandLine& command) {
     throw CommandError{error};
   }
   return Json::object();
+}
+
+}  // namespace probe
+
+namespace probe {
+
+namespace {
+// Buttons that stand between a loaded level and driving: pre-level pages, the start button,
+// the hand-side choice. The probe presses whichever of them shows, as a player would.
+constexpr const char* kPageActions[] = {"StartGame",  "ShowStartButton",      "NextPage",
+                                        "OnContinue", "OKOnFullNotification", "SelectRHC"};
+constexpr double kLevelLoadPatience = 15;  // seconds of game time for the scenes to come up
+constexpr double kPageStep = 0.25;         // seconds between looks at the pages
+}  // namespace
+
+bool Session::tapIfThere(const std::string& action) {
+  for (const auto& tappable : game_->ui().tappableActions()) {
+    if (tappable.action == action) {
+      return game_->ui().tap(action).ok;
+    }
+  }
+  return false;
+}
+
+bool Session::controlsShowing() {
+  auto* manager = levelManager();
+  if (manager == nullptr || manager->currentGameState != game::GameManager::AllGameStates::INGAME) {
+    return false;
+  }
+  engine::Object* pedal = game_->world().find("Accelerator");
+  return pedal != nullptr && pedal->activeInHierarchy();
+}
+
+Session::Json Session::commandLevel(const CommandLine& command) {
+  if (command.words.size() != 1) {
+    throw CommandError{"usage: level SCENE"};
+  }
+  const std::string& scene = command.words[0];
+  std::optional<SceneMode> mode = modeOfScene(scene);
+  if (!mode || !game_->world().registry().has(scene)) {
+    throw CommandError{"no level " + scene};
+  }
+  auto* launcher = game::LevelDataManager::instance;
+  if (launcher == nullptr) {
+    throw CommandError{"the game has not started yet"};
+  }
+  applyMode(*mode);
+  if (mode->number == 0) {
+    launcher->RestartFreeDrive();
+  } else {
+    launcher->RestartLevel(mode->number);
+  }
+  double waited = 0;
+  while (!controlsShowing() && waited < kLevelLoadPatience) {
+    bool tapped = false;
+    if (levelManager() != nullptr) {
+      for (const char* action : kPageActions) {
+        if (tapIfThere(action)) {
+          tapped = true;
+          break;
+        }
+      }
+    }
+    if (tapped) {
+      stepFrame();
+      stepFrame();
+    }
+    advance(kPageStep);
+    waited += kPageStep;
+  }
+  if (!controlsShowing()) {
+    throw CommandError{"the controls of " + scene + " did not show"};
+  }
+  return {{"level", levelJson()}};
+}
+
+Session::Json Session::commandRoute(const CommandLine&) {
+  std::vector<glm::vec2> points = game::levels::currentRoute();
+  if (points.empty()) {
+    throw CommandError{"no level is running"};
+  }
+  Json list = Json::array();
+  for (const auto& point : points) {
+    list.push_back({point.x, point.y});
+  }
+  return {{"points", list}};
 }
 
 }  // namespace probe

@@ -44,6 +44,10 @@ class Session {
   Json commandGet(const CommandLine& command);
   Json commandEvents(const CommandLine& command);
   Json commandShot(const CommandLine& command);
+  Json commandLevel(const CommandLine& command);
+  Json commandRoute(const CommandLine& command);
+  bool tapIfThere(const std::string& action);
+  bool controlsShowing();
   void collectAlerts();
 
   app::Options options_;

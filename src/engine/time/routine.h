@@ -6,6 +6,9 @@
 //   engine::Routine Blink(Light& light) {
 //     for (;;) { light.toggle(); co_await engine::WaitSeconds{0.5}; }
 //   }
+//
+// GCC 12 can destroy temporaries of a co_await expression twice. Name a child routine (and any
+// handle passed to it) before awaiting it: `auto fade = FadeOut(panel); co_await fade;`.
 #include <coroutine>
 #include <exception>
 #include <functional>

@@ -19,8 +19,25 @@ enum class LaneLine { DashedWhite, SolidWhite };
 enum class Control { None, Stop, Yield, Signal };
 enum class TurnKind { Straight, Left, Right, UTurn };
 enum class BayKind { Parallel, Angled, Perpendicular };
-// Car parks and yards are paved; the other kinds mark lots for buildings, grass and trees.
-enum class AreaKind { CarPark, Yard, Park, School, FireHouse, Shops, Houses, Industry, Lot };
+// Car parks and yards are paved; the other kinds mark lots for buildings, grass and trees, or
+// the land around the streets: water (a river), rail (a track bed), woods and hills (whose `y`
+// is the height of the top).
+enum class AreaKind {
+  CarPark,
+  Yard,
+  Park,
+  School,
+  FireHouse,
+  Shops,
+  Houses,
+  Industry,
+  Lot,
+  Offices,
+  Water,
+  Rail,
+  Woods,
+  Hill,
+};
 enum class ZoneKind { NoParking, KeepClear, School };
 enum class FeatureKind { Bridge, Tunnel, RailCrossing, TollPlaza };
 

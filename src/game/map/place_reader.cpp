@@ -53,7 +53,12 @@ constexpr NamedKind kAreaKinds[] = {{"carpark", static_cast<int>(AreaKind::CarPa
                                     {"shops", static_cast<int>(AreaKind::Shops)},
                                     {"houses", static_cast<int>(AreaKind::Houses)},
                                     {"industry", static_cast<int>(AreaKind::Industry)},
-                                    {"lot", static_cast<int>(AreaKind::Lot)}};
+                                    {"lot", static_cast<int>(AreaKind::Lot)},
+                                    {"offices", static_cast<int>(AreaKind::Offices)},
+                                    {"water", static_cast<int>(AreaKind::Water)},
+                                    {"rail", static_cast<int>(AreaKind::Rail)},
+                                    {"woods", static_cast<int>(AreaKind::Woods)},
+                                    {"hill", static_cast<int>(AreaKind::Hill)}};
 constexpr NamedKind kBayKinds[] = {{"parallel", static_cast<int>(BayKind::Parallel)},
                                    {"angled", static_cast<int>(BayKind::Angled)},
                                    {"perpendicular", static_cast<int>(BayKind::Perpendicular)}};

@@ -8,6 +8,7 @@
 #include "game/screens/graphics_quality.h"
 #include "game/services/ad_show.h"
 #include "game/services/ga_helper.h"
+#include "game/services/zel_ad_helper.h"
 #include "game/state/prefs.h"
 #include "game/state/zel_game_constants.h"
 
@@ -61,6 +62,9 @@ void Intro::TapToContinue() {
     GAHelper::LogEvent("Intro Screen", "Tapped");
   }
   ZelGameConstants::ZelGDPRPopupShown.set(true);
+  if (ZelAdHelper::instance != nullptr) {
+    ZelAdHelper::instance->CheckPermission();  // asks once, a second later; nobody waits
+  }
   ShowCharacterSelectPanel();
 }
 

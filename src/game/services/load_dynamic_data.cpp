@@ -1,5 +1,7 @@
 #include "game/services/load_dynamic_data.h"
 
+#include "game/services/reply_json.h"
+
 #include <spdlog/spdlog.h>
 
 #include <fstream>
@@ -179,8 +181,9 @@ void LoadDynamicData::LoadValuesOffline() {
 }
 
 std::optional<nlohmann::json> LoadDynamicData::ParseTable(std::string_view text) {
-  nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_object()) {
+  // Size and depth are checked before parsing, so a hostile table cannot stall a frame.
+  std::optional<nlohmann::json> parsed = ParseReply(text);
+  if (!parsed || !parsed->is_object()) {
     return std::nullopt;
   }
   return parsed;

@@ -1,0 +1,125 @@
+#include "game/hud/guidance.h"
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/ui_text.h"
+#include "game/level/game_manager.h"
+#include "game/rules/main_parker.h"
+
+namespace game {
+
+namespace {
+
+engine::Object* currentSpot() {
+  GameManager* gm = GameManager::gameManager;
+  return gm != nullptr ? gm->currentParkingspot.get() : nullptr;
+}
+
+engine::Object* playerCar() {
+  GameManager* gm = GameManager::gameManager;
+  if (gm == nullptr) {
+    return nullptr;
+  }
+  if (gm->myCarRigidbody) {
+    return &gm->myCarRigidbody->object();
+  }
+  return gm->myCar ? &gm->myCar->object() : nullptr;
+}
+
+}  // namespace
+
+void Compass::start() {
+  object().local().position = kLocalPosition;
+  object().local().scale = glm::vec3(kLocalScale);
+}
+
+void Compass::update() {
+  engine::Object* spot = currentSpot();
+  if (spot == nullptr) {
+    return;
+  }
+  engine::Object* aim = spot;
+  if (auto* parker = spot->get<MainParker>(); parker != nullptr && parker->myCheckPoint) {
+    aim = parker->myCheckPoint.get();
+  }
+  const glm::vec3 target = aim->position();
+  object().lookAt(target + glm::vec3(0, _distance * kRisePerMetre, 0));
+  // Blend toward the level direction to the aim, keeping only the turn about the car's up.
+  const glm::vec3 here = object().position();
+  const glm::vec3 flat{target.x - here.x, 0, target.z - here.z};
+  if (glm::length(flat) > 1e-4f) {
+    const glm::quat level = glm::quatLookAtLH(glm::normalize(flat), glm::vec3(0, 1, 0));
+    const float share =
+        glm::clamp(static_cast<float>(world().time().deltaTime) * kTurnRate, 0.0f, 1.0f);
+    object().setRotation(glm::slerp(object().rotation(), level, share));
+  }
+  glm::vec3 local = object().localEulerAngles();
+  object().setLocalEulerAngles({0, local.y, 0});
+  if (distance) {
+    if (engine::Object* car = playerCar()) {
+      _distance = glm::distance(car->position(), spot->position());
+    }
+    distance->text.clear();
+  }
+}
+
+DisplayPointer::DisplayPointer() {
+  // The level manager names the thing to point at.
+  action("EnablePointer", [this](std::string_view name) {
+    if (engine::Object* target = world().find(name)) {
+      EnablePointer(*target);
+    }
+  });
+}
+
+void DisplayPointer::start() {
+  if (pointingArrows) {
+    pointingArrows->setActive(false);
+  }
+}
+
+void DisplayPointer::EnablePointer(engine::Object& target) {
+  if (pointingArrows) {
+    pointingArrows->setActive(true);
+  }
+  _object = &target;
+  startRoutine(directToward());
+}
+
+engine::Routine DisplayPointer::directToward() {
+  lookat = true;
+  co_await engine::WaitSeconds{kPointSeconds};
+  lookat = false;
+  if (pointingArrows) {
+    pointingArrows->setActive(false);
+  }
+}
+
+void DisplayPointer::update() {
+  if (lookat && _object) {
+    object().lookAt(_object->position());
+  }
+}
+
+void Map::start() {
+  player = playerCar();
+}
+
+void Map::update() {
+  if (!player) {
+    return;
+  }
+  if (playerCam) {
+    const glm::vec3 at = playerCam->position();
+    playerCam->setPosition({player->position().x, at.y, player->position().z});
+  }
+  if (playerMark) {
+    playerMark->setEulerAngles({90, player->eulerAngles().y, 0});
+  }
+}
+
+}  // namespace game

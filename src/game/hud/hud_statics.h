@@ -1,0 +1,8 @@
+#pragma once
+// The HUD folder's shared run-time state back to its first values, for a new run in the same
+// process: no running HUD, no pause flag, no pop-up log, links unconnected.
+namespace game {
+
+void resetHudStatics();
+
+}  // namespace game

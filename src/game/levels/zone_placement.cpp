@@ -1,0 +1,230 @@
+// Placing a rule line's zone on the map: volumes that cover what the kind judges, the sign at
+// the kerb facing the traffic it speaks to, and the paint the kind lays.
+#include "game/levels/zone_placement.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/levels/level_geometry.h"
+#include "game/levels/level_loader.h"
+
+namespace game::levels {
+
+namespace {
+
+constexpr float kZoneHeight = 3.0f;    // m: tall enough for any car's body
+constexpr float kPieceLength = 10.0f;  // m: a curved stretch is boxed this finely
+constexpr float kGateLength = 3.0f;    // m along the road
+constexpr float kArmDepth = 3.0f;      // m before the stop line
+constexpr float kSignSetBack = 0.9f;   // m behind the kerb face, on the pavement
+constexpr float kSignAhead = 2.0f;     // m before where the zone begins
+
+const map::Road& roadNamed(const map::MapModel& map, const std::string& name, int& index) {
+  index = map.findRoad(name);
+  if (index == map::kNone) {
+    throw PlaceError{"names unknown road '" + name + "'"};
+  }
+  return map.roads()[static_cast<std::size_t>(index)];
+}
+
+float facingAgainst(const glm::vec2& travel) {
+  return map::headingOf(-travel);
+}
+
+// A sign on the kerb right of traffic running `travel`, at `point` of the centre line.
+SignPost signAt(const map::Road& road, float along, bool forward, const std::string& picture) {
+  const float kerb = kerbOffset(road.section, forward);
+  const float side =
+      forward ? kerb + road.section.kerb + kSignSetBack : kerb - road.section.kerb - kSignSetBack;
+  glm::vec2 travel = road.centre.directionAt(along);
+  if (!forward) {
+    travel = -travel;
+  }
+  return {road.centre.offsetPointAt(along, side), facingAgainst(travel), picture};
+}
+
+Volume boxAcross(const map::Road& road, float from, float to, std::pair<float, float> band) {
+  const float middle = (band.first + band.second) / 2;
+  const glm::vec3 a = road.centre.offsetPointAt(from, middle);
+  const glm::vec3 b = road.centre.offsetPointAt(to, middle);
+  const glm::vec2 d = map::ground(b) - map::ground(a);
+  const float length = glm::length(d);
+  return {(a + b) * 0.5f,
+          map::headingOf(d / std::max(length, 1e-3f)),
+          {band.second - band.first, kZoneHeight, length}};
+}
+
+PaintLine paintAlong(const map::Road& road, float from, float to, float offset, Paint paint) {
+  return {road.centre.slice(from, to).offset(offset).points(), paint, 0};
+}
+
+float paintOffset(const ZoneKind& kind, std::pair<float, float> band, bool forward) {
+  const float middle = (band.first + band.second) / 2;
+  if (kind.across == Across::Edge) {
+    return forward ? band.first : band.second;
+  }
+  return middle;
+}
+
+void placeStretch(const map::MapModel& map, const RuleLine& line, const ZoneKind& kind,
+                  PlacedZone& zone) {
+  int roadIndex = map::kNone;
+  const map::Road& road = roadNamed(map, line.road, roadIndex);
+  if (line.to > road.centre.length()) {
+    throw PlaceError{"runs past the end of " + line.road + " (" +
+                     std::to_string(static_cast<int>(road.centre.length())) + " m long)"};
+  }
+  const bool forward = headsForward(road, line.from, line.heading);
+  const auto open = openStretches(map, roadIndex, line.from, line.to);
+  if (open.empty()) {
+    throw PlaceError{"lies wholly inside junctions of " + line.road};
+  }
+  for (const OpenStretch& piece : open) {
+    const auto band = acrossBand(map, piece.segment, kind.across, forward);
+    const int parts =
+        std::max(1, static_cast<int>(std::ceil((piece.to - piece.from) / kPieceLength)));
+    const float step = (piece.to - piece.from) / static_cast<float>(parts);
+    for (int i = 0; i < parts; ++i) {
+      const float from = piece.from + step * static_cast<float>(i);
+      zone.volumes.push_back(boxAcross(road, from, from + step, band));
+    }
+    if (kind.paint != Paint::None) {
+      zone.paint.push_back(
+          paintAlong(road, piece.from, piece.to, paintOffset(kind, band, forward), kind.paint));
+    }
+  }
+  if (!kind.sign.empty()) {
+    const float start = forward ? open.front().from : open.back().to;
+    const float before = forward ? std::max(0.0f, start - kSignAhead) : start + kSignAhead;
+    zone.signs.push_back(signAt(road, std::min(before, road.centre.length()), forward, kind.sign));
+  }
+}
+
+void placeGate(const map::MapModel& map, const RuleLine& line, const ZoneKind& kind,
+               PlacedZone& zone) {
+  int roadIndex = map::kNone;
+  const map::Road& road = roadNamed(map, line.road, roadIndex);
+  if (line.at > road.centre.length()) {
+    throw PlaceError{"stands past the end of " + line.road};
+  }
+  const int segment = segmentAt(map, roadIndex, line.at);
+  if (segment == map::kNone) {
+    throw PlaceError{"stands inside a junction of " + line.road};
+  }
+  const bool forward = headsForward(road, line.at, line.heading);
+  const auto band = acrossBand(map, segment, kind.across, forward);
+  const float half = kGateLength / 2;
+  zone.volumes.push_back(boxAcross(road, line.at - half, line.at + half, band));
+  if (!kind.sign.empty()) {
+    const float before = forward ? line.at - kSignAhead : line.at + kSignAhead;
+    zone.signs.push_back(
+        signAt(road, std::clamp(before, 0.0f, road.centre.length()), forward, kind.sign));
+  }
+}
+
+const map::Arm& armNamed(const map::Junction& junction, const std::string& name) {
+  const auto slash = name.find('/');
+  const std::string roadName = name.substr(0, slash);
+  const std::string side = slash == std::string::npos ? "" : name.substr(slash + 1);
+  const map::Arm* found = nullptr;
+  int matches = 0;
+  for (const map::Arm& arm : junction.arms) {
+    if (arm.road != roadName) {
+      continue;
+    }
+    if (!side.empty()) {
+      const float heading = map::headingOf(arm.outward);
+      const char* sides[] = {"N", "E", "S", "W"};
+      const int quarter = static_cast<int>(std::lround(heading / 90.0f)) % 4;
+      if (side != sides[quarter]) {
+        continue;
+      }
+    }
+    found = &arm;
+    ++matches;
+  }
+  if (matches == 0) {
+    throw PlaceError{"names arm '" + name + "' that " + junction.name + " does not have"};
+  }
+  if (matches > 1) {
+    throw PlaceError{"names arm '" + name + "' of " + junction.name +
+                     ", which has two; add the side it leaves toward, as '" + roadName + "/N'"};
+  }
+  return *found;
+}
+
+void placeArm(const map::MapModel& map, const RuleLine& line, const ZoneKind& kind,
+              PlacedZone& zone) {
+  const int index = map.findJunction(line.junction);
+  if (index == map::kNone) {
+    throw PlaceError{"names unknown junction '" + line.junction + "'"};
+  }
+  const map::Junction& junction = map.junctions()[static_cast<std::size_t>(index)];
+  const map::Arm& arm = armNamed(junction, line.arm);
+  if (arm.lanesIn.empty()) {
+    throw PlaceError{"names arm '" + line.arm + "' on which no lane arrives"};
+  }
+  float width = 0;
+  glm::vec3 middle{0};
+  for (int lane : arm.lanesIn) {
+    const map::Lane& l = map.lanes()[static_cast<std::size_t>(lane)];
+    width += l.width;
+    middle += l.path.points().back();
+  }
+  middle /= static_cast<float>(arm.lanesIn.size());
+  const glm::vec3 out{arm.outward.x, 0, arm.outward.y};
+  const float inward = map::headingOf(-arm.outward);
+  zone.volumes.push_back({middle + out * (kArmDepth / 2), inward, {width, kZoneHeight, kArmDepth}});
+  // The town already puts up the sign of a junction's own control.
+  const bool townSign = (kind.name == "stop_sign" && arm.control == map::Control::Stop) ||
+                        (kind.name == "yield_sign" && arm.control == map::Control::Yield);
+  if (!kind.sign.empty() && !townSign) {
+    const glm::vec2 side = map::leftOf(arm.outward) * (arm.halfLeft + kSignSetBack);
+    const glm::vec3 base =
+        junction.centre + out * (arm.stopAt + 1.0f) + glm::vec3(side.x, 0, side.y);
+    zone.signs.push_back({base, map::headingOf(arm.outward), kind.sign});
+  }
+}
+
+void placeBox(const RuleLine& line, const ZoneKind& kind, PlacedZone& zone) {
+  const glm::vec3 base{line.x, 0, line.z};
+  zone.volumes.push_back({base, line.boxHeading, {line.width, kZoneHeight, line.length}});
+  if (kind.paint != Paint::None) {
+    const glm::vec2 along = map::directionOf(line.boxHeading);
+    const glm::vec2 half = along * (line.length / 2);
+    zone.paint.push_back(
+        {{base - glm::vec3(half.x, 0, half.y), base + glm::vec3(half.x, 0, half.y)},
+         kind.paint,
+         line.width});
+  }
+  if (!kind.sign.empty()) {
+    const glm::vec2 edge = map::directionOf(line.boxHeading) * (line.length / 2 + 1.0f);
+    zone.signs.push_back({base - glm::vec3(edge.x, 0, edge.y),
+                          map::headingOf(-map::directionOf(line.boxHeading)), kind.sign});
+  }
+}
+
+}  // namespace
+
+PlacedZone placeZone(const map::MapModel& map, const RuleLine& line, const ZoneKind& kind) {
+  PlacedZone zone;
+  zone.line = line;
+  zone.kind = &kind;
+  switch (kind.placement) {
+    case Placement::Stretch:
+      placeStretch(map, line, kind, zone);
+      break;
+    case Placement::Gate:
+      placeGate(map, line, kind, zone);
+      break;
+    case Placement::Arm:
+      placeArm(map, line, kind, zone);
+      break;
+    case Placement::Box:
+      placeBox(line, kind, zone);
+      break;
+  }
+  return zone;
+}
+
+}  // namespace game::levels

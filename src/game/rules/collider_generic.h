@@ -1,0 +1,23 @@
+#pragma once
+// A place to keep away from: the space beside a cyclist, or a school bus's stop. Every entry
+// costs a road-sign penalty; it counts no rule. A school-bus stop goes away after a while, and
+// at once when the car has driven through it.
+#include "engine/scene/component.h"
+
+namespace game {
+
+class ColliderGeneric : public engine::Component {
+ public:
+  static constexpr int kSelfDestroySeconds = 10;
+
+  // Settings made in the level scene.
+  int selfDestroyTime = kSelfDestroySeconds;
+  bool isCycling = false;
+
+  ColliderGeneric();
+  void start() override;
+  void onTriggerEnter(engine::Collider& other) override;
+  void DisableObj();
+};
+
+}  // namespace game

@@ -1,0 +1,101 @@
+#pragma once
+// Small pieces the screens share: the screen's aspect class and the phone test, the drag
+// threshold, the snapping scroller, the tutorial page viewer and the notification closer.
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <optional>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+
+namespace engine {
+class Button;
+class Object;
+class UiRect;
+}  // namespace engine
+
+namespace game {
+
+class DeviceSize : public engine::Component {
+ public:
+  enum class ScreenAspect {
+    ASPECT_3_2 = 0,
+    ASPECT_4_3,
+    ASPECT_5_3,
+    ASPECT_16_9,
+    ASPECT_16_10,
+    ASPECT_80_47,
+    ASPECT_128_69,
+    ASPECT_128_75,
+    ASPECT_427_240,
+  };
+  static constexpr double kAspectTolerance = 0.02;
+  static constexpr double kPhoneInches = 6.5;  // diagonal; above this a tablet
+
+  static inline ScreenAspect m_curAspectRatio = ScreenAspect::ASPECT_3_2;
+  static inline float screenWidth = 0;
+  static inline float screenHeight = 0;
+  static inline double devSize = 0;
+  // The main camera's width over height; the canvas's by default.
+  static inline std::optional<double> cameraAspect;
+
+  void awake() override;
+  void start() override;
+
+  static bool isPhone();
+  static bool isAspectRatio(int W, int H);
+  // The class of a width-to-height ratio: the last class in table order that it passes.
+  static ScreenAspect Classify(double aspect);
+  static void resetStatics();
+};
+
+// Sets the drag threshold from the canvas's scale.
+class dpi : public engine::Component {
+ public:
+  static inline int dragThreshold = 5;  // pixels; read by the scroll views
+  glm::vec3 panelScale{1};
+  void start() override;
+  static int ThresholdFor(glm::vec3 scale);
+};
+
+// Snaps a horizontally scrolled content to the nearest of its snap points on release.
+class Snap : public engine::Component {
+ public:
+  engine::Ref<engine::UiRect> scroller;
+  std::vector<float> snapPoints;
+  float toSnapPoint = 0;
+  std::vector<float> distances;
+  int index = -1;
+  float snapSpeed = 10;
+
+  void start() override;
+  void update() override;
+  // The snap point nearest to x; the higher index wins a tie.
+  static int Nearest(const std::vector<float>& points, float x);
+};
+
+// Pages through the tutorials one at a time.
+class Tutorials : public engine::Component {
+ public:
+  std::vector<engine::Ref<engine::Object>> tutorialPages;
+  engine::Ref<engine::Button> prevButton;
+  engine::Ref<engine::Button> nextButton;
+  int counter = 0;
+
+  void awake() override;
+  void start() override;
+  void ShowNextTutorial();
+  void ShowPrevTutorial();
+
+ private:
+  void showPage();
+};
+
+class HideNotification : public engine::Component {
+ public:
+  void awake() override;
+  void HideNotificationPanel();
+};
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+// The parts of a level scene, each built by its own file from the level's layout.
+#include <filesystem>
+
+#include "engine/scene/scene.h"
+#include "game/levels/level_layout.h"
+
+namespace game {
+class GameManager;
+}
+
+namespace scenes::levels {
+
+// The spots in order, with their triggers and markers, handed to the manager.
+void buildSpots(engine::Scene& scene, const game::levels::LevelLayout& layout,
+                game::GameManager& manager);
+// Every rule zone: its trigger volumes, behaviour, signs and paint.
+void buildZones(engine::Scene& scene, const game::levels::LevelLayout& layout,
+                const std::filesystem::path& assetRoot);
+// The page before the level: what to do, and the signs the level judges.
+void buildPages(engine::Scene& scene, const game::levels::LevelLayout& layout);
+
+}  // namespace scenes::levels

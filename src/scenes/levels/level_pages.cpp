@@ -1,0 +1,70 @@
+// The page before a level: its title, what to do, and the signs it judges, with the button that
+// starts the drive. Both languages come from the level file.
+#include <set>
+#include <string>
+
+#include "engine/scene/object.h"
+#include "engine/ui/ui_style.h"
+#include "game/hud/in_game_hud.h"
+#include "game/services/ad_show.h"
+#include "scenes/levels/level_build.h"
+#include "scenes/ui_kit.h"
+
+namespace scenes::levels {
+
+namespace {
+
+namespace style = engine::style;
+
+constexpr int kPagesOrder = 40;  // above the level's own HUD
+constexpr glm::vec2 kCardSize{620, 420};
+constexpr float kSignIcon = 72;
+constexpr float kSignGap = 16;
+constexpr int kMostSigns = 5;
+
+// The distinct sign pictures of the level, in the order its rules name them.
+std::vector<std::string> signsOf(const game::levels::LevelLayout& layout) {
+  std::vector<std::string> pictures;
+  std::set<std::string> seen;
+  for (const auto& zone : layout.zones) {
+    for (const auto& post : zone.signs) {
+      if (seen.insert(post.picture).second && pictures.size() < kMostSigns) {
+        pictures.push_back(post.picture);
+      }
+    }
+  }
+  return pictures;
+}
+
+void addSignRow(engine::Object& card, const std::vector<std::string>& pictures) {
+  const float width = static_cast<float>(pictures.size()) * (kSignIcon + kSignGap) - kSignGap;
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    const float x = -width / 2 + kSignIcon / 2 + static_cast<float>(i) * (kSignIcon + kSignGap);
+    engine::Object& icon = ui::rect(card, "Sign", ui::kBottom, {x, -120}, {kSignIcon, kSignIcon});
+    ui::picture(icon, pictures[i]);
+  }
+}
+
+}  // namespace
+
+void buildPages(engine::Scene& scene, const game::levels::LevelLayout& layout) {
+  engine::Object& canvas = ui::canvas(scene, "InstructionPages", kPagesOrder);
+  auto& pages = canvas.add<game::InGameHUD>();
+  engine::Object& page = ui::fill(canvas, "Page_1");
+  ui::panel(page, {style::kAsphalt.r, style::kAsphalt.g, style::kAsphalt.b, 0.92f});
+  engine::Object& card = ui::rect(page, "Card", ui::kCentre, {0, 0}, kCardSize);
+  ui::panel(card, style::kAsphaltRaised, 18);
+
+  const auto& file = layout.file;
+  engine::Object& title = ui::rect(card, "Title", ui::kTop, {0, 40}, {kCardSize.x - 40, 44});
+  ui::text(title, file.title.pick(), {style::kTextTitle, style::kSignalYellow, true, true});
+  engine::Object& words = ui::rect(card, "Words", ui::kCentre, {0, -30}, {kCardSize.x - 60, 170});
+  ui::text(words, file.page.pick(), {style::kTextBody, style::kWhite});
+  addSignRow(card, signsOf(layout));
+
+  engine::Object& go = ui::rect(card, "Start", ui::kBottom, {0, -40}, {220, 56});
+  ui::button(go, game::AdShow::AdFanYi("开始", "START"), "StartGame", &pages);
+  pages.allPages.emplace_back(&page);
+}
+
+}  // namespace scenes::levels

@@ -1,0 +1,67 @@
+// The spots of a level: a parking spot over its bay, or a checkpoint across the route, each with
+// its trigger tagged "park" and its visible marker.
+#include <string>
+
+#include "engine/physics/colliders.h"
+#include "engine/scene/object.h"
+#include "game/level/game_manager.h"
+#include "game/map/map_model.h"
+#include "game/rules/main_parker.h"
+#include "game/rules/park_check.h"
+#include "scenes/levels/level_build.h"
+#include "scenes/levels/level_props.h"
+
+namespace scenes::levels {
+
+namespace {
+
+using game::levels::PlacedSpot;
+using game::levels::SpotLine;
+
+constexpr float kBayMarkWidth = 2.6f;   // m: the frame drawn where a bay spot is
+constexpr float kBayMarkLength = 5.0f;  // m
+
+void addTrigger(engine::Scene& scene, engine::Object& spot, const glm::vec3& size) {
+  engine::Object& trigger = scene.create("Trigger", &spot);
+  trigger.setTag(game::MainParker::kParkTag);
+  auto& box = trigger.add<engine::BoxCollider>();
+  box.setSize(size);
+  box.setTrigger(true);
+  trigger.add<game::ParkCheck>();
+}
+
+}  // namespace
+
+void buildSpots(engine::Scene& scene, const game::levels::LevelLayout& layout,
+                game::GameManager& manager) {
+  for (std::size_t i = 0; i < layout.spots.size(); ++i) {
+    const PlacedSpot& placed = layout.spots[i];
+    const SpotLine& line = placed.line;
+    engine::Object& spot = scene.create("Spot_" + std::to_string(i + 1));
+    spot.setPosition(placed.position);
+    spot.setEulerAngles({0, placed.heading, 0});
+    auto& parker = spot.add<game::MainParker>();
+    parker.myParkingNumber = static_cast<int>(i);
+    parker.notificationText = line.say.en;
+    parker.notificationTextCh = line.say.zh;
+    parker.notificationTimer = line.sayForSeconds;
+    const bool checkpoint = line.kind == SpotLine::Kind::Checkpoint;
+    parker._checkpoint = checkpoint;
+    parker.isEndSpot = checkpoint && line.stop;
+    parker.reverseDirection = line.reverse;
+    parker.showReversePointer = line.reverse;
+    if (checkpoint) {
+      addTrigger(scene, spot, placed.size);
+      addCheckpointMarker(spot, placed.size.x, line.stop);
+    } else {
+      addTrigger(scene, spot, placed.size);
+      // The frame follows the bay, which a reverse-only spot crosses at a right angle.
+      const glm::vec2 frame = line.reverse ? glm::vec2(kBayMarkLength, kBayMarkWidth)
+                                           : glm::vec2(kBayMarkWidth, kBayMarkLength);
+      addBayFrame(spot, frame);
+    }
+    manager.allParkings.emplace_back(&parker);
+  }
+}
+
+}  // namespace scenes::levels

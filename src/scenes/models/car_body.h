@@ -1,0 +1,30 @@
+#pragma once
+// A car body's surfaces made from its shape data: the lower body lofted through rounded
+// cross-sections (hood, flanks with wheel arches, deck), the glasshouse on top with a painted
+// roof, and the stripes. Each surface is its own mesh so that each takes its own material.
+#include "engine/render/mesh.h"
+#include "game/vehicle/car_model.h"
+
+namespace scenes::models {
+
+struct BodyMeshes {
+  engine::MeshPtr paint;    // lower body and roof
+  engine::MeshPtr glass;    // windscreen, side and rear windows
+  engine::MeshPtr stripes;  // over hood, roof and deck; empty when the model has none
+};
+
+// Where the glasshouse meets the body, along z (m from the car's origin).
+struct CabinStations {
+  float windscreenFoot, windscreenTop, roofEnd, rearFoot;
+};
+
+CabinStations cabinStations(const game::CarBodyShape& shape);
+// The body's top line (hood, cabin sill, deck) and its half width at a station.
+float bodyTop(const game::CarBodyShape& shape, float z);
+float bodyHalfWidth(const game::CarBodyShape& shape, float z);
+// The roof line of the glasshouse at a station.
+float cabinTop(const game::CarBodyShape& shape, float z);
+
+BodyMeshes buildBody(const game::CarModel& model);
+
+}  // namespace scenes::models

@@ -1,0 +1,268 @@
+#include "scenes/models/car_parts.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/mesh_builder.h"
+#include "scenes/models/car_body.h"
+
+namespace scenes::models {
+
+namespace {
+
+using engine::MeshBuilder;
+using game::CarModel;
+
+constexpr float kBumperHeight = 0.17f;  // m
+constexpr float kBumperDepth = 0.2f;
+constexpr float kSillHeight = 0.1f;
+constexpr float kPillarWidth = 0.07f;
+constexpr float kPillarThickness = 0.025f;
+constexpr float kSeamWidth = 0.008f;
+constexpr float kProud = 0.004f;  // m a seam or lens stands off the surface
+constexpr int kWheelSides = 28;
+constexpr int kSpokes = 5;
+constexpr float kPi = 3.14159265f;
+constexpr glm::vec4 kDishShade{0.22f, 0.22f, 0.24f, 1.0f};  // the rim's dark inner dish
+
+glm::mat4 at(const glm::vec3& position) {
+  return glm::translate(glm::mat4(1.0f), position);
+}
+
+glm::vec3 mirrored(const glm::vec3& right) {
+  return {-right.x, right.y, right.z};
+}
+
+// A thin bar from `from` to `to`, its flat side facing `facing`.
+void bar(MeshBuilder& builder, const glm::vec3& from, const glm::vec3& to, float width,
+         float thickness, const glm::vec3& facing) {
+  glm::vec3 along = to - from;
+  float length = glm::length(along);
+  if (length < 1e-4f) {
+    return;
+  }
+  glm::vec3 y = along / length;
+  glm::vec3 x = glm::normalize(glm::cross(y, facing));
+  glm::vec3 z = glm::cross(x, y);
+  glm::mat4 frame(glm::vec4(x, 0), glm::vec4(y, 0), glm::vec4(z, 0),
+                  glm::vec4((from + to) / 2.0f, 1));
+  builder.setTransform(frame).box({width, length, thickness});
+}
+
+void bumpers(MeshBuilder& builder, const CarModel& model) {
+  const game::CarBodyShape& body = model.body;
+  float half = body.length / 2;
+  float y = body.clearance + kBumperHeight * 0.9f;
+  for (float end : {1.0f, -1.0f}) {
+    float width = bodyHalfWidth(body, end * (half - 0.1f)) * 2 * 0.96f;
+    builder.setTransform(at({0, y, end * (half - kBumperDepth * 0.35f)}))
+        .bevelBox({width, kBumperHeight, kBumperDepth}, 0.05f);
+  }
+}
+
+void grille(MeshBuilder& builder, const CarModel& model) {
+  const game::CarBodyShape& body = model.body;
+  float half = body.length / 2;
+  bool muscle = body.style == "muscle";
+  float width = muscle ? body.width * 0.62f : body.width * 0.34f;
+  float height = muscle ? 0.2f : 0.1f;
+  float y = bodyTop(body, half - 0.05f) - height / 2 - 0.05f;
+  builder.setTransform(at({0, y, half - 0.03f})).bevelBox({width, height, 0.08f}, 0.02f);
+  if (!muscle) {  // a lower intake under the bumper line
+    builder.setTransform(at({0, body.clearance + 0.08f, half - 0.05f}))
+        .bevelBox({body.width * 0.5f, 0.08f, 0.08f}, 0.02f);
+  }
+}
+
+void sills(MeshBuilder& builder, const CarModel& model) {
+  const game::CarBodyShape& body = model.body;
+  float arch = model.wheels.radius + 0.08f;
+  float from = model.wheels.rearAxle + arch;
+  float to = model.wheels.frontAxle - arch;
+  float z = (from + to) / 2;
+  float x = bodyHalfWidth(body, z) * 0.97f;
+  for (float side : {1.0f, -1.0f}) {
+    builder.setTransform(at({side * x, body.clearance + kSillHeight / 2, z}))
+        .bevelBox({0.08f, kSillHeight, to - from}, 0.02f);
+  }
+}
+
+// Door seams and handles on the flanks, where the doors would open.
+void doorLines(MeshBuilder& trim, MeshBuilder& chrome, const CarModel& model) {
+  const game::CarBodyShape& body = model.body;
+  CabinStations cabin = cabinStations(body);
+  float front = cabin.windscreenFoot - 0.08f;
+  float back = body.style == "hatch" ? cabin.roofEnd + 0.55f : cabin.roofEnd + 0.25f;
+  float low = body.clearance + kSillHeight + 0.02f;
+  float high = body.beltLine - 0.03f;
+  for (float side : {1.0f, -1.0f}) {
+    for (float z : {front, back}) {
+      float x = side * (bodyHalfWidth(body, z) + kProud);
+      trim.setTransform(at({x, (low + high) / 2, z})).box({kSeamWidth, high - low, kSeamWidth});
+    }
+    float handleZ = back + 0.14f;
+    float x = side * (bodyHalfWidth(body, handleZ) + kProud * 2);
+    chrome.setTransform(at({x, high - 0.08f, handleZ})).bevelBox({0.025f, 0.03f, 0.14f}, 0.01f);
+  }
+}
+
+void mirrors(MeshBuilder& paint, MeshBuilder& trim, const CarModel& model) {
+  const game::CarBodyShape& body = model.body;
+  float z = cabinStations(body).windscreenFoot - 0.15f;
+  float x = bodyHalfWidth(body, z) * 0.9f;
+  for (float side : {1.0f, -1.0f}) {
+    glm::vec3 shell(side * (x + 0.14f), body.beltLine + 0.1f, z);
+    paint.setTransform(at(shell)).bevelBox({0.2f, 0.12f, 0.13f}, 0.04f);
+    trim.setTransform(at(shell + glm::vec3(0, 0, -0.066f))).box({0.17f, 0.09f, 0.01f});
+    trim.setTransform(at({side * (x + 0.03f), body.beltLine + 0.06f, z})).box({0.1f, 0.04f, 0.05f});
+  }
+}
+
+// The glass's frame: the windscreen's and the rear window's side edges follow the roof line,
+// and a post stands between the side windows.
+void pillars(MeshBuilder& trim, const CarModel& model) {
+  const game::CarBodyShape& body = model.body;
+  CabinStations cabin = cabinStations(body);
+  auto edge = [&](float z, float side) {
+    float wide = bodyHalfWidth(body, z) * 0.84f;
+    float narrow = std::max(wide - body.roofInset, 0.2f);
+    return glm::vec3(side * (narrow + 0.006f), cabinTop(body, z) - 0.035f, z);
+  };
+  const int steps = 6;
+  float rear = body.style == "hatch" ? 1.8f : 1.5f;
+  for (float side : {1.0f, -1.0f}) {
+    glm::vec3 out(side, 0.3f, 0);
+    const struct {
+      float from, to, width;
+    } runs[] = {{cabin.windscreenFoot, cabin.windscreenTop, kPillarWidth},
+                {cabin.rearFoot, cabin.roofEnd, kPillarWidth * rear}};
+    for (const auto& run : runs) {
+      for (int i = 0; i < steps; ++i) {
+        float z0 = run.from + (run.to - run.from) * static_cast<float>(i) / steps;
+        float z1 = run.from + (run.to - run.from) * static_cast<float>(i + 1) / steps;
+        bar(trim, edge(z0, side), edge(z1, side), run.width, kPillarThickness, out);
+      }
+    }
+    float middle = body.style == "hatch" ? cabin.roofEnd + 0.6f : cabin.roofEnd + 0.28f;
+    float wide = bodyHalfWidth(body, middle) * 0.84f;
+    bar(trim, {side * (wide + 0.004f), body.beltLine - 0.02f, middle}, edge(middle, side),
+        kPillarWidth, kPillarThickness, out);
+  }
+}
+
+void lenses(TrimMeshes& out, const CarModel& model) {
+  const game::CarLampData& lamps = model.lamps;
+  bool round = model.body.style == "muscle";
+  MeshBuilder head, tail, amber, chrome;
+  for (const glm::vec3& place : {lamps.head, mirrored(lamps.head)}) {
+    if (round) {
+      glm::mat4 facing = glm::rotate(at(place), kPi / 2, {1, 0, 0});
+      head.setTransform(facing).cylinder(0.085f, 0.06f, 20);
+      chrome.setTransform(facing * at({0, -0.01f, 0})).cylinder(0.1f, 0.05f, 20);
+    } else {
+      head.setTransform(at(place)).bevelBox({0.32f, 0.13f, 0.07f}, 0.03f);
+    }
+  }
+  for (const glm::vec3& place : {lamps.tail, mirrored(lamps.tail)}) {
+    tail.setTransform(at(place)).bevelBox({round ? 0.34f : 0.18f, round ? 0.11f : 0.24f, 0.06f},
+                                          0.02f);
+  }
+  for (const glm::vec3& place : {lamps.reverse, mirrored(lamps.reverse)}) {
+    head.setTransform(at(place)).bevelBox({0.12f, 0.06f, 0.04f}, 0.01f);
+  }
+  for (const glm::vec3& place : {lamps.frontBlinker, mirrored(lamps.frontBlinker),
+                                 lamps.rearBlinker, mirrored(lamps.rearBlinker)}) {
+    amber.setTransform(at(place)).bevelBox({0.1f, 0.06f, 0.05f}, 0.015f);
+  }
+  out.headLens = head.build();
+  out.tailLens = tail.build();
+  out.amberLens = amber.build();
+  out.chrome = chrome.build();
+}
+
+}  // namespace
+
+TrimMeshes buildTrim(const CarModel& model) {
+  TrimMeshes out;
+  lenses(out, model);
+  MeshBuilder trim, chrome, paint, frame;
+  chrome.append(*out.chrome);
+  bool muscle = model.body.style == "muscle";
+  bumpers(muscle ? chrome : trim, model);
+  grille(trim, model);
+  sills(trim, model);
+  doorLines(trim, chrome, model);
+  mirrors(paint, trim, model);
+  pillars(frame, model);
+  if (muscle) {  // twin exhausts under the rear bumper
+    for (float side : {0.45f, -0.45f}) {
+      glm::mat4 pipe =
+          glm::rotate(at({side, model.body.clearance + 0.05f, -model.body.length / 2 + 0.05f}),
+                      kPi / 2, {1, 0, 0});
+      chrome.setTransform(pipe).cylinder(0.045f, 0.2f, 14);
+    }
+  }
+  out.trim = trim.build();
+  out.chrome = chrome.build();
+  out.mirrors = paint.build();
+  out.pillars = frame.build();
+  return out;
+}
+
+WheelMeshes buildWheel(const CarModel& model, float outward) {
+  const float r = model.wheels.radius;
+  const float w = model.wheels.width;
+  MeshBuilder tyre, rim;
+  tyre.wheel(r, w, kWheelSides);
+  // The rim is layered onto the tyre's outer face: the lip, the dark dish inside it, then the
+  // spokes and the hub standing proud.
+  auto face = [&](float proud) { return at({outward * (w * 0.5f + proud), 0, 0}); };
+  rim.setTransform(face(0.004f)).wheel(r * 0.7f, 0.008f, kWheelSides);
+  rim.setColor(kDishShade).setTransform(face(0.008f)).wheel(r * 0.62f, 0.008f, kWheelSides);
+  rim.setColor(glm::vec4(1.0f));
+  for (int i = 0; i < kSpokes; ++i) {
+    float angle = 2 * kPi * static_cast<float>(i) / kSpokes;
+    glm::mat4 spoke = glm::rotate(face(0.014f), angle, {1, 0, 0});
+    rim.setTransform(spoke * at({0, r * 0.33f, 0})).bevelBox({0.014f, r * 0.6f, r * 0.14f}, 0.004f);
+  }
+  rim.setTransform(face(0.02f)).wheel(r * 0.15f, 0.02f, 16);
+  return {tyre.build(), rim.build()};
+}
+
+InteriorMeshes buildInterior(const CarModel& model) {
+  const game::CarBodyShape& body = model.body;
+  CabinStations cabin = cabinStations(body);
+  MeshBuilder dash, wheel;
+  float seatZ = model.interiorPoint.z - 0.05f;
+  dash.setTransform(at({0, body.beltLine - 0.08f, cabin.windscreenFoot - 0.3f}))
+      .bevelBox({body.width * 0.78f, 0.26f, 0.5f}, 0.06f);
+  for (float side : {1.0f, -1.0f}) {
+    float x = side * std::abs(model.interiorPoint.x);
+    dash.setTransform(at({x, body.clearance + 0.32f, seatZ})).bevelBox({0.5f, 0.14f, 0.5f}, 0.05f);
+    glm::mat4 back = glm::rotate(at({x, body.clearance + 0.68f, seatZ - 0.3f}), -0.2f, {1, 0, 0});
+    dash.setTransform(back).bevelBox({0.48f, 0.62f, 0.12f}, 0.05f);
+  }
+  dash.setTransform(at({0, body.clearance + 0.2f, 0})).box({body.width * 0.8f, 0.04f, 2.2f});
+  std::vector<glm::vec2> ring;
+  const int tube = 10;
+  for (int i = 0; i <= tube; ++i) {
+    float a = 2 * kPi * static_cast<float>(i) / tube;
+    ring.push_back({0.185f + 0.022f * std::cos(a), 0.022f * std::sin(a)});
+  }
+  glm::mat4 facing = glm::rotate(glm::mat4(1.0f), kPi / 2, {1, 0, 0});
+  wheel.setTransform(facing).lathe(ring, 28);
+  wheel.setTransform(facing).cylinder(0.05f, 0.05f, 14);
+  wheel.setTransform(at({0, -0.09f, 0})).box({0.03f, 0.18f, 0.02f});
+  return {dash.build(), wheel.build()};
+}
+
+engine::MeshPtr lampGlow(const CarModel& model, const glm::vec3& size) {
+  (void)model;
+  MeshBuilder glow;
+  glow.setTransform(at({0, 0, 0})).bevelBox(size, std::min({size.x, size.y, size.z}) * 0.3f);
+  return glow.build();
+}
+
+}  // namespace scenes::models

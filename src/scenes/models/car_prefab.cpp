@@ -1,0 +1,169 @@
+#include "scenes/models/car_prefab.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/audio/audio_source.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
+#include "game/garage/car_catalogue.h"
+#include "game/level/level_links.h"
+#include "game/vehicle/car_rig.h"
+#include "game/vehicle/cars.h"
+#include "game/vehicle/lamp_flash.h"
+#include "scenes/assets.h"
+#include "scenes/models/car_body.h"
+#include "scenes/models/car_look.h"
+#include "scenes/models/car_parts.h"
+
+namespace scenes::models {
+
+namespace {
+
+using engine::MeshRenderer;
+using engine::Object;
+using game::CarModel;
+using game::CarRig;
+
+constexpr float kLampProud = 0.03f;  // m a lit lens stands before its lamp's place
+constexpr float kHighBeamRange = 45.0f;
+constexpr float kHighBeamAngle = 38.0f;
+constexpr float kDippedRange = 26.0f;
+constexpr float kDippedAngle = 58.0f;
+constexpr float kDippedTilt = 7.0f;      // degrees down
+constexpr float kSteeringTilt = -22.0f;  // degrees: the wheel leans back towards the driver
+constexpr glm::vec3 kHeadlampColour{1.0f, 0.95f, 0.85f};
+
+engine::MeshPtr glowAt(const glm::vec3& offset, const glm::vec3& size) {
+  engine::MeshBuilder builder;
+  builder.setTransform(glm::translate(glm::mat4(1.0f), offset))
+      .bevelBox(size, std::min({size.x, size.y, size.z}) * 0.3f);
+  return builder.build();
+}
+
+void dressBody(Object& scenery, const CarRig& rig, const CarModel& model, const CarMaterials& looks,
+               game::Cars& cars) {
+  BodyMeshes body = buildBody(model);
+  TrimMeshes trim = buildTrim(model);
+  engine::MeshBuilder paint;
+  paint.append(*body.paint).append(*trim.mirrors);
+  MeshRenderer& shell = rig.body->add<MeshRenderer>();
+  shell.add(paint.build(), looks.paint.front());
+  cars.myMaterials = looks.paint;
+  cars.myMaterialNumInOrder = 0;
+  if (body.stripes) {
+    shell.add(body.stripes, looks.stripe.front());
+    cars.myDecalMaterials = looks.stripe;
+    cars.myDecalMaterialNum = 1;
+  }
+  shell.add(trim.trim, looks.trim);
+  shell.add(trim.chrome, looks.chrome);
+  shell.add(trim.headLens, looks.headLens);
+  shell.add(trim.tailLens, looks.tailLens);
+  shell.add(trim.amberLens, looks.amberLens);
+  // The glass and its frame stay when the paint is hidden from the driver's seat.
+  Object& cabin = scenery.scene()->create("Cabin", rig.body);
+  MeshRenderer& glass = cabin.add<MeshRenderer>();
+  glass.add(body.glass, looks.glass);
+  glass.add(trim.pillars, looks.trim);
+}
+
+void dressWheels(const CarRig& rig, const CarModel& model, const CarMaterials& looks) {
+  for (std::size_t i = 0; i < rig.wheels.size(); ++i) {
+    float outward = i % 2 == 0 ? 1.0f : -1.0f;  // right-hand wheels sit at even places
+    WheelMeshes wheel = buildWheel(model, outward);
+    MeshRenderer& renderer = rig.wheels[i]->add<MeshRenderer>();
+    renderer.add(wheel.tyre, looks.tyre);
+    renderer.add(wheel.rim, looks.rim);
+  }
+}
+
+void glowChildren(Object& group, const glm::vec3& size, const engine::MaterialPtr& material) {
+  for (Object* lamp : group.children()) {
+    float facing = lamp->local().position.z >= 0 ? 1.0f : -1.0f;
+    lamp->add<MeshRenderer>(glowAt({0, 0, facing * kLampProud}, size), material);
+  }
+}
+
+void headlamps(Object& group, const CarMaterials& looks, float range, float angle, float tilt,
+               float intensity) {
+  for (Object* lamp : group.children()) {
+    lamp->setLocalEulerAngles({tilt, 0, 0});
+    engine::Light& beam = lamp->add<engine::Light>(engine::LightType::Spot);
+    beam.color = kHeadlampColour;
+    beam.range = range;
+    beam.spotAngle = angle;
+    beam.intensity = intensity;
+    beam.castShadows = false;
+    lamp->add<MeshRenderer>(glowAt({0, 0, kLampProud}, {0.16f, 0.09f, 0.02f}), looks.headGlow);
+  }
+}
+
+void dressLamps(const CarRig& rig, const CarMaterials& looks) {
+  glowChildren(*rig.tailLights, {0.3f, 0.08f, 0.02f}, looks.brakeGlow);
+  glowChildren(*rig.reverseLights, {0.12f, 0.06f, 0.02f}, looks.reverseGlow);
+  for (Object* blinker : rig.blinkers) {
+    float facing = blinker->local().position.z >= 0 ? 1.0f : -1.0f;
+    blinker->add<MeshRenderer>(glowAt({0, 0, facing * kLampProud}, {0.1f, 0.06f, 0.02f}),
+                               looks.blinkerGlow);
+    blinker->add<game::LampFlash>();
+  }
+  headlamps(*rig.headlights, looks, kHighBeamRange, kHighBeamAngle, 0, 2.5f);
+  headlamps(*rig.dipper, looks, kDippedRange, kDippedAngle, kDippedTilt, 1.8f);
+}
+
+void dressInterior(const CarRig& rig, const CarModel& model, const CarMaterials& looks) {
+  InteriorMeshes inside = buildInterior(model);
+  rig.interior->add<MeshRenderer>(inside.dash, looks.interior);
+  rig.steeringWheel->setLocalEulerAngles({kSteeringTilt, 0, 0});
+  rig.steeringWheel->add<MeshRenderer>(inside.wheel, looks.trim);
+}
+
+void dressSounds(const CarRig& rig, game::Cars& cars) {
+  const CarSounds& sounds = carSounds();
+  cars.hornClip = sounds.horn;
+  cars.tickClip = sounds.tick;
+  if (auto* hum = rig.root->get<engine::AudioSource>()) {
+    hum->setClip(sounds.engine);
+    hum->setLoop(true);
+    hum->play();
+  }
+}
+
+// The catalogue's name when it is one, so the car's stored colours follow it.
+std::string carNameFor(std::string_view asked, const CarModel& model) {
+  const game::CarDynamicData* catalogue = game::CarDynamicData::carDynamicData;
+  if (catalogue != nullptr && catalogue->FindCar(asked) != nullptr) {
+    return std::string(asked);
+  }
+  return model.name;
+}
+
+}  // namespace
+
+Object* buildCar(engine::Scene& scene, std::string_view carName, Object* parent) {
+  CarModel model = game::loadCarModel(assets().root, carName);
+  engine::World::BuildScope scope(scene.world());
+  CarRig rig = game::buildCarRig(scene, model, parent);
+  rig.root->setName(carNameFor(carName, model));
+  game::Cars& cars = *rig.root->get<game::Cars>();
+  cars.carName = rig.root->name();
+  CarMaterials looks = makeCarMaterials(model);
+  dressBody(*rig.root, rig, model, looks, cars);
+  dressWheels(rig, model, looks);
+  dressLamps(rig, looks);
+  dressInterior(rig, model, looks);
+  dressSounds(rig, cars);
+  return rig.root;
+}
+
+void connectCarModels() {
+  game::levelLinks().instantiateCar = [](engine::Scene& scene, std::string_view name) {
+    return buildCar(scene, name);
+  };
+}
+
+}  // namespace scenes::models

@@ -1,0 +1,134 @@
+#include "game/screens/game_over.h"
+#include "game/screens/outside_addresses.h"
+#include "game/screens/screen_helpers.h"
+#include "game/screens/screen_links.h"
+#include "scenes/screens/result_scenes.h"
+#include "scenes/screens/screen_kit.h"
+#include "scenes/screens/xp_bar_build.h"
+
+namespace scenes {
+
+namespace {
+using namespace engine;
+using namespace scenes::menu;
+
+constexpr glm::vec2 kStatus{620, 250};
+
+void status(Object& canvas, game::GameOver& screen) {
+  Object& panel = ui::rect(canvas, "StatusPanel", ui::kTop, {0, 86}, kStatus);
+  ui::panel(panel, glm::vec4(0, 0, 0, 0.4f), style::kCorner * 1.5f).raycastTarget = false;
+  auto stars = starRow(panel, ui::kTop, {0, 14}, 64, false);
+  for (size_t i = 0; i < 3; ++i) {
+    screen.star[i] = stars[i]->get<UiImage>();
+  }
+  screen.StarON = scenes::assets().picture(icon("star_on"));
+  screen.StarOff = scenes::assets().picture(icon("star_off"));
+  // Texts the screen moves: their anchored positions are offsets from the panel's middle.
+  Object& middle = ui::rect(panel, "Middle", ui::kTop, {0, 76}, {kStatus.x, 90});
+  screen.LevelStatusText = &label(middle, "LevelStatus", ui::kCentre, {0, 0}, {580, 80}, "",
+                                  {style::kTextTitle, style::kWhite, true, true});
+  screen.damagedText = &label(panel, "Damaged", ui::kTop, {0, 24}, {580, 40},
+                              tr("你的车损坏了", "Your car is wrecked"),
+                              {style::kTextBody, glm::vec4(1, 0.45f, 0.4f, 1), true})
+                            .object();
+  Object& earnings = ui::rect(panel, "Earnings", ui::kBottom, {0, -12}, {kStatus.x, 56});
+  screen.coinsEarnedText =
+      &label(earnings, "CoinsEarned", ui::kCentre, {-150, 0}, {280, 30},
+             tr("获得金币", "Coins earned"), {style::kTextBody, style::kSignalYellow, true});
+  screen.bonusEarnedText =
+      &label(earnings, "BonusEarned", ui::kCentre, {150, 0}, {280, 30},
+             tr("关卡奖励", "Level bonus"), {style::kTextBody, style::kSignalYellow, true});
+  screen.rewardText =
+      &label(earnings, "Reward", ui::kCentre, {0, 22}, {560, 24},
+             tr("金币已存入你的余额", "Added to your coins"), {style::kTextSmall, style::kMuted});
+}
+
+void actions(Object& canvas, game::GameOver& screen) {
+  Object& row = ui::rect(canvas, "Actions", ui::kBottom, {0, -26}, {760, 64});
+  screen.nextButton = &textButton(row, "Next", ui::kRight, {0, 0}, {230, 64},
+                                  tr("下一关", "Next level"), "OpenNextLevel", &screen);
+  IconButtonStyle look;
+  look.iconScale = 0.5f;
+  look.label = tr("重玩", "Replay");
+  iconButton(row, "Replay", ui::kLeft, {0, 0}, {160, 60}, "replay", "Replay", &screen, {}, look);
+  look.label = tr("关卡", "Levels");
+  iconButton(row, "Levels", ui::kLeft, {172, 0}, {160, 60}, "list", "OpenLevelSelect", &screen, {},
+             look);
+  look.label = tr("主页", "Home");
+  iconButton(row, "Home", ui::kLeft, {344, 0}, {160, 60}, "home", "OpenChapterSelect", &screen, {},
+             look);
+
+  Object& side = ui::rect(canvas, "Side", ui::kTop, {0, 350}, {620, 56});
+  look.color = style::kSignalYellow;
+  look.label = tr("双倍金币", "Double coins");
+  screen.coinsMultiplierButton = &iconButton(side, "DoubleCoins", ui::kLeft, {0, 0}, {196, 52},
+                                             "video", "DoubleCoins", &screen, {}, look)
+                                      .object();
+  look.color = style::kAsphaltRaised;
+  look.label = tr("给我们评分", "Rate us");
+  screen.RateUSButton = &iconButton(side, "RateUs", ui::kCentre, {0, 0}, {196, 52}, "thumb",
+                                    "RateUs", &screen, {}, look)
+                             .object();
+  look.label = tr("反馈", "Feedback");
+  iconButton(side, "Feedback", ui::kRight, {0, 0}, {196, 52}, "feedback", "FeedbackButton", &screen,
+             {}, look);
+  if (game::screenLinks().showDailyRewards) {
+    look.label = tr("每日奖励", "Daily gift");
+    Button& gift = iconButton(canvas, "DailyReward", ui::kTopLeft, {16, 86}, {170, 52}, "gift",
+                              "ShowFreeGift", &screen, {}, look);
+    screen.dailyRewardButton = &gift.object();
+    Object& blip = ui::rect(gift.object(), "Blip", ui::kTopRight, {4, -4}, {16, 16});
+    ui::panel(blip, glm::vec4(0.9f, 0.2f, 0.2f, 1), 8).raycastTarget = false;
+    screen.dailyRewardBlip = &blip;
+  }
+}
+
+Object& notice(Object& canvas, const std::string& name, const std::string& title,
+               const std::string& text) {
+  Object& card = modal(canvas, name, {520, 280}, title);
+  Object& root = modalRoot(card);
+  auto& closer = root.add<game::HideNotification>();
+  label(card, "Message", ui::kTop, {0, 80}, {460, 90}, text, {style::kTextBody, style::kWhite});
+  textButton(card, "OK", ui::kBottom, {0, -24}, {220, 56}, tr("好的", "OK"),
+             "HideNotificationPanel", &closer);
+  return root;
+}
+}  // namespace
+
+void buildGameOverScene(Scene& scene) {
+  ensureBackButtonHelper(scene);
+  game::OutsideAddresses::load(scenes::assets().path("config/addresses.json"));
+  Object& canvas = screenCanvas(scene, "Canvas");
+  auto& screen = canvas.add<game::GameOver>();
+  TopBar bar = topBar(canvas, tr("关卡结束", "Level over"), "", &screen);
+  screen.coinBalance = bar.coins;
+  iconButton(*bar.right, "Settings", ui::kRight, {0, 0}, {52, 52}, "settings", "OpenSettings",
+             &screen);
+  iconButton(*bar.right, "Store", ui::kRight, {-60, 0}, {52, 52}, "store", "OpenStore", &screen);
+  iconButton(*bar.right, "Garage", ui::kRight, {-120, 0}, {52, 52}, "garage", "Garage", &screen);
+  status(canvas, screen);
+  actions(canvas, screen);
+  buildXpBar(canvas, ui::kTop, {0, 420}, 360);
+  ui::TextStyle grace{style::kTextBody, style::kSignalYellow, true};
+  screen.gracePlayMsg = &label(canvas, "GracePlayMsg", ui::kTop, {0, 470}, {620, 30}, "", grace);
+  screen.noInternetPopup =
+      &notice(canvas, "NoInternetPopup", tr("没有网络", "No internet"),
+              tr("请打开网络，继续下一关。", "Switch on your internet to play the next level."));
+  screen.FeedbackPanel = &notice(canvas, "FeedbackPanel", tr("喜欢这个游戏吗？", "Like the game?"),
+                                 tr("告诉我们你的想法，帮助我们把驾校做得更好。",
+                                    "Tell us what you think and help us make the school better."));
+  // Free drive has no levels to list or go on to: its own three buttons take their place.
+  Object& free = ui::rect(canvas, "FreeDriveButtons", ui::kBottom, {0, -26}, {560, 64});
+  textButton(free, "Again", ui::kLeft, {0, 0}, {176, 60}, tr("再开一次", "Drive again"), "Replay",
+             &screen);
+  textButton(free, "Choose", ui::kCentre, {0, 0}, {176, 60}, tr("换个时段", "Other time"),
+             "OpenLevelSelect", &screen, false);
+  textButton(free, "Home", ui::kRight, {0, 0}, {176, 60}, tr("主页", "Home"), "OpenChapterSelect",
+             &screen, false);
+  free.setActive(false);
+  screen.freeDriveButtonsPanel = &free;
+  screen.objectsToHideForFreeDrive = {canvas.findChild("Actions"),
+                                      canvas.findChild("Side/DoubleCoins")};
+}
+
+}  // namespace scenes

@@ -1,0 +1,73 @@
+#include "scenes/town/town_kit.h"
+
+#include <spdlog/spdlog.h>
+
+#include <chrono>
+#include <map>
+#include <mutex>
+
+#include "scenes/town/sign_atlas.h"
+#include "scenes/town/sign_catalogue.h"
+#include "scenes/town/town_build.h"
+
+namespace scenes::town {
+
+namespace {
+
+constexpr float kEdgeMargin = 30.0f;  // metres of ground between the outermost road and the rim
+
+void findBounds(TownKit& kit) {
+  glm::vec2 lo{1e9f}, hi{-1e9f};
+  for (const auto& road : kit.map.roads()) {
+    for (const glm::vec3& p : road.centre.points()) {
+      lo = glm::min(lo, glm::vec2(p.x, p.z));
+      hi = glm::max(hi, glm::vec2(p.x, p.z));
+    }
+  }
+  for (const auto& area : kit.map.areas()) {
+    for (const glm::vec2& p : area.outline) {
+      lo = glm::min(lo, p);
+      hi = glm::max(hi, p);
+    }
+  }
+  kit.min = lo - glm::vec2(kEdgeMargin);
+  kit.max = hi + glm::vec2(kEdgeMargin);
+}
+
+std::unique_ptr<TownKit> buildKit(const std::filesystem::path& assetRoot) {
+  const auto began = std::chrono::steady_clock::now();
+  auto kit = std::make_unique<TownKit>(
+      game::map::MapModel::load(assetRoot / game::map::MapModel::kTownFile));
+  findBounds(*kit);
+  kit->atlas = buildSignAtlas(assetRoot, streetNames(kit->map), signPanels());
+  TileMeshes tiles(kTileSize);
+  addRoadSurfaces(*kit, tiles);
+  addTerrain(*kit, tiles);
+  addBuildings(*kit, tiles);
+  addStreetFurniture(*kit, tiles);
+  addJunctionSigns(*kit, tiles);
+  addSignals(*kit, tiles);
+  addHorizon(*kit);
+  kit->tiles = tiles.build();
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                      std::chrono::steady_clock::now() - began)
+                      .count();
+  spdlog::info("town built from the map in {} ms: {} tile meshes, {} solids, {} lamps", ms,
+               kit->tiles.size(), kit->solids.size(), kit->lamps.size());
+  return kit;
+}
+
+}  // namespace
+
+const TownKit& townKit(const std::filesystem::path& assetRoot) {
+  static std::mutex guard;
+  static std::map<std::filesystem::path, std::unique_ptr<TownKit>> kits;
+  std::lock_guard lock(guard);
+  auto& kit = kits[assetRoot];
+  if (!kit) {
+    kit = buildKit(assetRoot);
+  }
+  return *kit;
+}
+
+}  // namespace scenes::town

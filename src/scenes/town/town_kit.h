@@ -1,0 +1,73 @@
+#pragma once
+// Everything the town scenes draw and collide with, derived once per run from the map model:
+// meshes per tile, layer and slot; collider data; lamp, signal and sign placements. Building a
+// scene only makes objects that point at these shared pieces.
+#include <filesystem>
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/physics/collider.h"
+#include "engine/render/image.h"
+#include "game/map/map_model.h"
+#include "scenes/town/sign_atlas.h"
+#include "scenes/town/tile_meshes.h"
+
+namespace scenes::town {
+
+inline constexpr float kTileSize = 100.0f;  // metres a side
+
+// A solid box: a building, a wall, a tree trunk, a pole.
+struct Solid {
+  glm::vec3 centre{0};
+  glm::vec3 size{1};
+  float yaw = 0;          // degrees
+  bool obstacle = false;  // tall enough to duck the chase camera behind
+};
+
+struct LampSpot {
+  glm::vec3 position{0};
+  glm::vec3 target{0};  // the point on the road it shines at
+};
+
+struct SignalArm {
+  std::string road;
+  engine::MeshPtr red, amber, green;  // lit lenses of every head facing this arm, world space
+};
+
+struct SignalSite {
+  std::string junction;
+  glm::vec3 centre{0};
+  std::vector<SignalArm> arms;  // as the map lists the junction's arms
+  std::vector<std::vector<int>> phaseArms;
+  std::vector<float> phaseSeconds;
+  float amber = 3;
+  float allRed = 1;
+  float offset = 0;
+};
+
+struct StreetCollider {
+  glm::ivec2 tile{0};
+  std::shared_ptr<const engine::TriangleMesh> mesh;
+};
+
+struct TownKit {
+  explicit TownKit(game::map::MapModel model) : map(std::move(model)) {}
+
+  game::map::MapModel map;
+  glm::vec2 min{0}, max{0};  // the drivable town, x and z
+  std::vector<TileMesh> tiles;
+  std::vector<StreetCollider> streets;  // asphalt, kerbs and pavements: tagged as street
+  std::vector<StreetCollider> ground;   // open ground, banks and hills
+  std::vector<Solid> solids;
+  std::vector<LampSpot> lamps;
+  std::vector<SignalSite> signals;
+  SignAtlas atlas;
+  std::vector<TilePart> horizon;  // the distant ring, drawn around the camera
+};
+
+// Loads and builds the town of `assetRoot` on first use; later calls return the same kit.
+const TownKit& townKit(const std::filesystem::path& assetRoot);
+
+}  // namespace scenes::town

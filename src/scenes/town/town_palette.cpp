@@ -1,0 +1,140 @@
+#include "scenes/town/town_palette.h"
+
+#include <map>
+
+#include "scenes/town/town_textures.h"
+
+namespace scenes::town {
+
+namespace {
+
+using engine::BlendMode;
+using engine::Material;
+using engine::MaterialPtr;
+
+// How strongly lit windows and lamps glow, by hour.
+struct Glow {
+  float windows;
+  float lamps;
+  float signs;
+  glm::vec3 hills;  // colour of the distant ring, hazed toward the sky of the hour
+  glm::vec3 skyline;
+};
+
+Glow glowOf(TimeOfDay time) {
+  switch (time) {
+    case TimeOfDay::Day:
+      return {0.0f, 0.0f, 0.0f, {0.62f, 0.72f, 0.70f}, {0.70f, 0.78f, 0.86f}};
+    case TimeOfDay::Dusk:
+      return {0.55f, 1.6f, 0.08f, {0.48f, 0.42f, 0.50f}, {0.52f, 0.46f, 0.56f}};
+    case TimeOfDay::Night:
+      return {1.1f, 2.4f, 0.22f, {0.07f, 0.09f, 0.14f}, {0.09f, 0.11f, 0.17f}};
+  }
+  return {};
+}
+
+MaterialPtr make(glm::vec3 colour, engine::ImagePtr texture = nullptr, float gloss = 0.05f) {
+  auto m = std::make_shared<Material>();
+  m->color = glm::vec4(colour, 1.0f);
+  m->texture = std::move(texture);
+  m->gloss = gloss;
+  return m;
+}
+
+MaterialPtr wall(const WallTextures& textures, float glow, glm::vec2 uvScale = {1, 1}) {
+  MaterialPtr m = make({1, 1, 1}, textures.colour, 0.08f);
+  m->uvScale = uvScale;
+  m->emissionTexture = textures.lit;
+  m->emission = glm::vec3(glow);
+  return m;
+}
+
+MaterialPtr lens(glm::vec3 colour) {
+  MaterialPtr m = make(colour, nullptr, 0.6f);
+  m->emission = colour * 2.5f;
+  m->unlit = true;
+  m->castShadows = false;
+  return m;
+}
+
+Palette build(TimeOfDay time, const SignAtlas& atlas) {
+  const Glow glow = glowOf(time);
+  Palette p;
+  auto set = [&p](Slot slot, MaterialPtr m) { p.materials[index(slot)] = std::move(m); };
+  set(Slot::Asphalt, make({0.36f, 0.37f, 0.39f}, asphaltTexture(), 0.06f));
+  set(Slot::Concrete, make({0.80f, 0.79f, 0.76f}, pavementTexture()));
+  set(Slot::Pavement, make({0.84f, 0.82f, 0.78f}, pavementTexture()));
+  set(Slot::Grass, make({0.45f, 0.66f, 0.32f}, grassTexture()));
+  set(Slot::Terrain, make({1, 1, 1}, terrainTexture()));
+  MaterialPtr water = make({0.30f, 0.50f, 0.60f}, waterTexture(), 0.95f);
+  set(Slot::Water, water);
+  set(Slot::PaintWhite, make({0.95f, 0.95f, 0.92f}));
+  set(Slot::PaintYellow, make({0.98f, 0.78f, 0.12f}));
+  set(Slot::HouseWall, wall(wallTextures(WallStyle::House), glow.windows * 0.8f));
+  set(Slot::ShopWall, wall(wallTextures(WallStyle::Shop), glow.windows));
+  set(Slot::OfficeWall, wall(wallTextures(WallStyle::Office), glow.windows));
+  set(Slot::BrickWall, wall(wallTextures(WallStyle::Brick), glow.windows));
+  set(Slot::ShedWall, wall(wallTextures(WallStyle::Shed), glow.windows));
+  set(Slot::ShopFront, wall(shopFrontTextures(), glow.windows * 1.4f));
+  set(Slot::GarageDoors, wall(garageDoorTextures(), glow.windows));
+  set(Slot::FlatRoof, make({0.58f, 0.58f, 0.60f}, flatRoofTexture()));
+  set(Slot::TiledRoof, make({1, 1, 1}, roofTileTexture(), 0.1f));
+  set(Slot::Trim, make({1, 1, 1}, nullptr, 0.15f));
+  MaterialPtr awning = make({1, 1, 1}, awningTexture());
+  awning->doubleSided = true;
+  set(Slot::Awning, awning);
+  set(Slot::Metal, make({1, 1, 1}, nullptr, 0.45f));
+  set(Slot::Trunk, make({0.42f, 0.31f, 0.22f}));
+  set(Slot::Leaves, make({1, 1, 1}, leavesTexture()));
+  set(Slot::Hedge, make({0.34f, 0.52f, 0.26f}, leavesTexture()));
+  MaterialPtr glass = make({1.0f, 0.97f, 0.90f}, nullptr, 0.5f);
+  glass->emission = glm::vec3(1.0f, 0.84f, 0.56f) * glow.lamps;
+  glass->castShadows = false;
+  set(Slot::LampGlass, glass);
+  MaterialPtr pool = make(glm::vec3(1.0f, 0.80f, 0.52f) * 0.42f, lampPoolTexture());
+  pool->blend = BlendMode::Additive;
+  pool->unlit = true;
+  pool->castShadows = false;
+  pool->receiveShadows = false;
+  set(Slot::LampPool, pool);
+  MaterialPtr signs = make({1, 1, 1}, atlas.image, 0.2f);
+  signs->blend = BlendMode::Cutout;
+  signs->emissionTexture = atlas.image;
+  signs->emission = glm::vec3(glow.signs);
+  set(Slot::SignFaces, signs);
+  MaterialPtr backs = make({0.66f, 0.68f, 0.70f}, atlas.backs, 0.3f);
+  backs->blend = BlendMode::Cutout;
+  set(Slot::SignBack, backs);
+  set(Slot::SignalHousing, make({0.13f, 0.14f, 0.13f}, nullptr, 0.3f));
+  set(Slot::LensOff, make({0.10f, 0.10f, 0.10f}, nullptr, 0.7f));
+  set(Slot::LensRed, lens({1.0f, 0.12f, 0.08f}));
+  set(Slot::LensAmber, lens({1.0f, 0.62f, 0.05f}));
+  set(Slot::LensGreen, lens({0.10f, 1.0f, 0.55f}));
+  set(Slot::Gravel, make({0.62f, 0.60f, 0.57f}, gravelTexture()));
+  set(Slot::Rail, make({0.55f, 0.52f, 0.50f}, nullptr, 0.6f));
+  MaterialPtr hills = make(glow.hills);
+  hills->fog = false;
+  hills->unlit = true;
+  hills->castShadows = false;
+  set(Slot::Hills, hills);
+  MaterialPtr skyline = wall(wallTextures(WallStyle::Office), glow.windows * 0.6f);
+  skyline->color = glm::vec4(glow.skyline, 1.0f);
+  skyline->fog = false;
+  skyline->unlit = true;
+  skyline->castShadows = false;
+  set(Slot::Skyline, skyline);
+  return p;
+}
+
+}  // namespace
+
+const Palette& palette(TimeOfDay time, const SignAtlas& signs) {
+  static std::map<TimeOfDay, Palette> palettes;
+  auto it = palettes.find(time);
+  if (it == palettes.end() || it->second[Slot::SignFaces]->texture != signs.image) {
+    it = palettes.insert_or_assign(time, build(time, signs)).first;
+  }
+  return it->second;
+}
+
+}  // namespace scenes::town

@@ -1,0 +1,163 @@
+#include "scenes/town/town_scene.h"
+
+#include <fmt/format.h>
+
+#include "engine/physics/colliders.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/object.h"
+#include "scenes/town/town_components.h"
+#include "scenes/town/town_kit.h"
+#include "scenes/town/town_palette.h"
+#include "scenes/town/town_signals.h"
+#include "scenes/town/town_sky.h"
+
+namespace scenes::town {
+
+namespace {
+
+using engine::Object;
+using engine::Scene;
+
+// The root's name lets streaming volumes see that the road signs are loaded.
+constexpr const char* kRootName = "RoadSigns";
+constexpr const char* kStreetTag = "Street";
+constexpr const char* kObstacleTag = "Obstacle";
+constexpr const char* kWallTag = "wall";
+constexpr float kDetailCull = 170.0f;  // metres: street furniture beyond this is not drawn
+constexpr float kNightCull = 220.0f;
+// Street lamps: a warm cone down onto the road.
+constexpr float kLampRange = 22.0f;
+constexpr float kLampAngle = 115.0f;
+constexpr float kLampIntensity = 2.2f;
+
+float cullOf(Layer layer) {
+  switch (layer) {
+    case Layer::Detail:
+      return kDetailCull;
+    case Layer::Night:
+      return kNightCull;
+    default:
+      return 0.0f;
+  }
+}
+
+void addTiles(Scene& scene, Object& root, const TownKit& kit, const Palette& palette,
+              TimeOfDay time) {
+  for (const TileMesh& tile : kit.tiles) {
+    if (tile.layer == Layer::Night && time == TimeOfDay::Day) {
+      continue;
+    }
+    Object& object = scene.create(
+        fmt::format("Tile {} {} {}", tile.tile.x, tile.tile.y, static_cast<int>(tile.layer)),
+        &root);
+    auto& renderer = object.add<engine::MeshRenderer>();
+    for (const TilePart& part : tile.parts) {
+      renderer.add(part.mesh, palette[part.slot]);
+    }
+    renderer.cullDistance = cullOf(tile.layer);
+    renderer.castShadows = tile.layer != Layer::Ground && tile.layer != Layer::Night;
+  }
+}
+
+void addColliders(Scene& scene, Object& root, const TownKit& kit) {
+  Object& streets = scene.create("Streets", &root);
+  for (const auto* set : {&kit.streets, &kit.ground}) {
+    for (const StreetCollider& piece : *set) {
+      Object& object = scene.create("Street", &streets);
+      object.setTag(kStreetTag);
+      object.add<engine::MeshCollider>().setMesh(piece.mesh);
+    }
+  }
+  Object& solids = scene.create("Solids", &root);
+  for (const Solid& solid : kit.solids) {
+    Object& object = scene.create("Solid", &solids);
+    object.setPosition(solid.centre);
+    object.setEulerAngles({0, solid.yaw, 0});
+    if (solid.obstacle) {
+      object.setTag(kObstacleTag);
+    }
+    object.add<engine::BoxCollider>().setSize(solid.size);
+  }
+  // The rim: walls round the town keep every car inside it.
+  const glm::vec2 size = kit.max - kit.min;
+  const glm::vec2 mid = (kit.max + kit.min) * 0.5f;
+  constexpr float kHeight = 12.0f;
+  constexpr float kThick = 4.0f;
+  const glm::vec4 walls[] = {{mid.x, kit.min.y - kThick / 2, size.x + 2 * kThick, kThick},
+                             {mid.x, kit.max.y + kThick / 2, size.x + 2 * kThick, kThick},
+                             {kit.min.x - kThick / 2, mid.y, kThick, size.y},
+                             {kit.max.x + kThick / 2, mid.y, kThick, size.y}};
+  for (const glm::vec4& w : walls) {
+    Object& wall = scene.create("Town Rim", &solids);
+    wall.setTag(kWallTag);
+    wall.setPosition({w.x, kHeight / 2 - 2, w.y});
+    wall.add<engine::BoxCollider>().setSize({w.z, kHeight, w.w});
+  }
+  // A floor under everything, in case a car ever slips through a seam.
+  Object& floor = scene.create("Town Floor", &streets);
+  floor.setTag(kStreetTag);
+  floor.setPosition({mid.x, -8.0f, mid.y});
+  floor.add<engine::BoxCollider>().setSize({size.x, 2.0f, size.y});
+}
+
+void addLamps(Scene& scene, Object& root, const TownKit& kit, TimeOfDay time) {
+  if (time == TimeOfDay::Day) {
+    return;
+  }
+  Object& lamps = scene.create("Street Lamps", &root);
+  auto& chooser = lamps.add<NearestLamps>();
+  for (const LampSpot& spot : kit.lamps) {
+    Object& object = scene.create("Lamp", &lamps);
+    object.setPosition(spot.position);
+    object.lookAt(spot.target);
+    auto& light = object.add<engine::Light>(engine::LightType::Spot);
+    light.color = {1.0f, 0.80f, 0.55f};
+    light.intensity = kLampIntensity;
+    light.range = kLampRange;
+    light.spotAngle = kLampAngle;
+    light.softEdge = 0.6f;
+    light.castShadows = false;
+    light.setEnabled(false);
+    chooser.lamps.emplace_back(&light);
+  }
+}
+
+void addHorizon(Scene& scene, Object& root, const TownKit& kit, const Palette& palette) {
+  Object& ring = scene.create("Horizon", &root);
+  ring.add<FollowViewer>();
+  auto& renderer = ring.add<engine::MeshRenderer>();
+  for (const TilePart& part : kit.horizon) {
+    renderer.add(part.mesh, palette[part.slot]);
+  }
+  renderer.castShadows = false;
+}
+
+}  // namespace
+
+void buildTownScene(Scene& scene, TimeOfDay time, const std::filesystem::path& assetRoot) {
+  const TownKit& kit = townKit(assetRoot);
+  const Palette& colours = palette(time, kit.atlas);
+  Object& root = scene.create(kRootName);
+  addSkyAndSun(scene, root, time);
+  addTiles(scene, root, kit, colours, time);
+  addColliders(scene, root, kit);
+  addLamps(scene, root, kit, time);
+  addTrafficLights(scene, root, kit, colours);
+  addHorizon(scene, root, kit, colours);
+}
+
+void registerTownScenes(engine::SceneRegistry& registry, const std::filesystem::path& assetRoot) {
+  const struct {
+    const char* name;
+    TimeOfDay time;
+  } kScenes[] = {
+      {kDayScene, TimeOfDay::Day}, {kDuskScene, TimeOfDay::Dusk}, {kNightScene, TimeOfDay::Night}};
+  for (const auto& entry : kScenes) {
+    const TimeOfDay time = entry.time;
+    registry.add(entry.name,
+                 [time, assetRoot](Scene& scene) { buildTownScene(scene, time, assetRoot); });
+  }
+}
+
+}  // namespace scenes::town

@@ -1,0 +1,89 @@
+#include "scenes/town/town_sky.h"
+
+#include "engine/render/light.h"
+
+namespace scenes::town {
+
+namespace {
+
+struct Sun {
+  glm::vec3 euler;  // pitch down from the horizon, yaw from north
+  glm::vec3 colour;
+  float intensity;
+  bool shadows;
+};
+
+Sun sunOf(TimeOfDay time) {
+  switch (time) {
+    case TimeOfDay::Day:
+      return {{50, 35, 0}, {1.0f, 0.97f, 0.90f}, 1.15f, true};
+    case TimeOfDay::Dusk:
+      // Low in the west-south-west, so long warm shadows fall across the east-west streets.
+      return {{11, 75, 0}, {1.0f, 0.62f, 0.34f}, 1.05f, true};
+    case TimeOfDay::Night:
+      return {{55, -30, 0}, {0.55f, 0.65f, 0.95f}, 0.22f, false};
+  }
+  return {};
+}
+
+}  // namespace
+
+engine::EnvironmentSettings skyOf(TimeOfDay time) {
+  engine::EnvironmentSettings s;
+  switch (time) {
+    case TimeOfDay::Day:
+      s.skyTop = {0.24f, 0.50f, 0.90f};
+      s.skyHorizon = {0.76f, 0.86f, 0.96f};
+      s.ground = {0.60f, 0.66f, 0.62f};
+      s.sunGlow = {1.0f, 0.95f, 0.82f};
+      s.ambientSky = {0.56f, 0.63f, 0.74f};
+      s.ambientGround = {0.40f, 0.38f, 0.33f};
+      s.ambientIntensity = 1.0f;
+      s.fogColor = {0.76f, 0.86f, 0.96f};
+      s.fogStart = 120.0f;
+      s.fogEnd = 900.0f;
+      s.exposure = 1.0f;
+      break;
+    case TimeOfDay::Dusk:
+      s.skyTop = {0.22f, 0.26f, 0.52f};
+      s.skyHorizon = {0.98f, 0.62f, 0.42f};
+      s.ground = {0.42f, 0.34f, 0.36f};
+      s.sunGlow = {1.0f, 0.58f, 0.30f};
+      s.ambientSky = {0.46f, 0.42f, 0.56f};
+      s.ambientGround = {0.36f, 0.28f, 0.24f};
+      s.ambientIntensity = 0.85f;
+      s.fogColor = {0.90f, 0.62f, 0.50f};
+      s.fogStart = 100.0f;
+      s.fogEnd = 800.0f;
+      s.exposure = 1.05f;
+      break;
+    case TimeOfDay::Night:
+      s.skyTop = {0.02f, 0.03f, 0.09f};
+      s.skyHorizon = {0.10f, 0.13f, 0.24f};
+      s.ground = {0.05f, 0.05f, 0.07f};
+      s.sunGlow = {0.55f, 0.62f, 0.85f};
+      s.ambientSky = {0.20f, 0.24f, 0.38f};
+      s.ambientGround = {0.10f, 0.09f, 0.10f};
+      s.ambientIntensity = 0.55f;
+      s.fogColor = {0.07f, 0.09f, 0.16f};
+      s.fogStart = 60.0f;
+      s.fogEnd = 600.0f;
+      s.exposure = 1.15f;
+      break;
+  }
+  return s;
+}
+
+void addSkyAndSun(engine::Scene& scene, engine::Object& parent, TimeOfDay time) {
+  engine::Object& sky = scene.create("Environment", &parent);
+  sky.add<engine::Environment>().settings = skyOf(time);
+  const Sun sun = sunOf(time);
+  engine::Object& sunObject = scene.create(time == TimeOfDay::Night ? "Moon" : "Sun", &parent);
+  sunObject.setEulerAngles(sun.euler);
+  auto& light = sunObject.add<engine::Light>(engine::LightType::Directional);
+  light.color = sun.colour;
+  light.intensity = sun.intensity;
+  light.castShadows = sun.shadows;
+}
+
+}  // namespace scenes::town

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <string>
+
+#include "game/levels/level_loader.h"
+#include "game/map/map_model.h"
+
+namespace game::levels {
+namespace {
+
+constexpr float kMaxRouteGap = 2.0f;  // m between the route points the probe reads
+
+const std::filesystem::path kAssets{KB_ASSET_DIR};
+
+const map::MapModel& town() {
+  static const map::MapModel model = map::MapModel::load(kAssets / map::MapModel::kTownFile);
+  return model;
+}
+
+TEST(LevelFilesTest, EveryShippedLevelLoadsAndItsRoutePlans) {
+  const auto files = levelFiles(kAssets / kLevelFolder);
+  ASSERT_GE(files.size(), 5u);
+  for (const auto& file : files) {
+    SCOPED_TRACE(file.filename().string());
+    LevelLayout level;
+    ASSERT_NO_THROW(level = loadLevel(file, town()));
+    ASSERT_GT(level.route.points.size(), 10u);
+    for (std::size_t i = 1; i < level.route.points.size(); ++i) {
+      ASSERT_LE(
+          glm::distance(map::ground(level.route.points[i - 1]), map::ground(level.route.points[i])),
+          kMaxRouteGap);
+    }
+    // The car starts on its route, and the last spot is where the route ends.
+    EXPECT_LT(glm::distance(map::ground(level.start), map::ground(level.route.points.front())),
+              3.0f);
+    ASSERT_EQ(level.spots.size(), level.file.spots.size());
+    const PlacedSpot& last = level.spots.back();
+    EXPECT_TRUE(last.line.kind == SpotLine::Kind::Bay || last.line.stop);
+    EXPECT_EQ(level.file.next, level.file.number + 1);
+    for (const PlacedZone& zone : level.zones) {
+      EXPECT_FALSE(zone.volumes.empty()) << zone.line.zone;
+    }
+    EXPECT_GE(level.file.totalNoOfRules(), 1);
+  }
+}
+
+TEST(LevelFilesTest, RulesCountedAreTheBeltAndEveryCountingZone) {
+  const LevelLayout lesson5 = loadLevel(kAssets / kLevelFolder / "Level_1_5.json", town());
+  // The belt and the double line; a stop sign pays a reward and counts no rule.
+  EXPECT_EQ(lesson5.file.totalNoOfRules(), 2);
+  const LevelLayout lesson1 = loadLevel(kAssets / kLevelFolder / "Level_1_1.json", town());
+  EXPECT_EQ(lesson1.file.totalNoOfRules(), 1);
+}
+
+// A small lesson that the cases below break one way each.
+nlohmann::json goodLevel() {
+  return nlohmann::json::parse(R"({
+    "format": 1,
+    "title": {"en": "T", "zh": "T"},
+    "page": {"en": "P", "zh": "P"},
+    "startup": {"en": "S", "zh": "S"},
+    "start": {"road": "Elm St", "at": 40, "heading": "east"},
+    "route": ["left onto Oak Ave", "right onto Maple St", "left onto Cedar St", "to bay C3"],
+    "spots": [
+      {"checkpoint": 30, "say": {"en": "a", "zh": "a"}},
+      {"bay": "C3", "say": {"en": "b", "zh": "b"}}
+    ],
+    "rules": [
+      {"zone": "double_line", "road": "Elm St", "from": 20, "to": 80},
+      {"zone": "no_entry", "road": "Cedar St", "at": 380, "heading": "south"},
+      {"zone": "stop_sign", "junction": "Cedar & Maple", "arm": "Cedar St/S"}
+    ]})");
+}
+
+struct Broken {
+  const char* name;
+  const char* patch;  // merged into the good level
+  const char* reason;
+  const char* file = "Level_1_9.json";
+};
+
+class BrokenLevelTest : public ::testing::TestWithParam<Broken> {};
+
+TEST_P(BrokenLevelTest, IsRefusedWithItsFileAndReason) {
+  nlohmann::json level = goodLevel();
+  level.merge_patch(nlohmann::json::parse(GetParam().patch));
+  try {
+    layOut(parseLevelFile(level, GetParam().file), town());
+    FAIL() << "accepted";
+  } catch (const LevelError& error) {
+    const std::string what = error.what();
+    EXPECT_EQ(what.rfind(GetParam().file, 0), 0u) << what;
+    EXPECT_NE(what.find(GetParam().reason), std::string::npos) << what;
+  }
+}
+
+TEST(BrokenLevelTest, TheGoodLevelLoads) {
+  const LevelLayout level = layOut(parseLevelFile(goodLevel(), "Level_1_9.json"), town());
+  EXPECT_EQ(level.zones.size(), 3u);
+  EXPECT_EQ(level.file.totalNoOfRules(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, BrokenLevelTest,
+    ::testing::Values(
+        Broken{"UnknownRoadInRoute", R"({"route": ["left onto Nowhere St"]})",
+               "route: unknown road 'Nowhere St'"},
+        Broken{"RouteAgainstOneWay",
+               R"({"route": ["left onto Oak Ave", "right onto Maple St", "right onto Cedar St"]})",
+               "route: Cedar St is one-way"},
+        Broken{"MissingChineseText", R"({"page": {"zh": null}})", "'page' lacks 'zh'"},
+        Broken{"EmptyEnglishText", R"({"startup": {"en": ""}})", "'startup' has 'en' that is not"},
+        Broken{"MissingInstructorWords", R"({"spots": [{"checkpoint": 30}]})",
+               "spot 1 lacks the instructor's words 'say'"},
+        Broken{"MissingPage", R"({"page": null})", "lacks 'page'"},
+        Broken{"UnknownKey", R"({"timr": 60})", "unknown field 'timr'"},
+        Broken{"UnknownStartKey", R"({"start": {"heding": "east"}})", "unknown field 'heding'"},
+        Broken{"UnknownZoneKind", R"({"rules": [{"zone": "wormhole"}]})",
+               "rule 1 has unknown zone kind 'wormhole'"},
+        Broken{"RuleOnUnknownRoad",
+               R"({"rules": [{"zone": "double_line", "road": "Nowhere St", "from": 1, "to": 9}]})",
+               "rule 1 (double_line) names unknown road 'Nowhere St'"},
+        Broken{"RulePastRoadEnd",
+               R"({"rules": [{"zone": "double_line", "road": "Elm St", "from": 300, "to": 900}]})",
+               "runs past the end of Elm St"},
+        Broken{"RuleInsideJunction",
+               R"({"rules": [{"zone": "double_line", "road": "Elm St", "from": 99, "to": 101}]})",
+               "inside junctions"},
+        Broken{"SpeedLimitWithoutLimit",
+               R"({"rules": [{"zone": "speed_limit", "road": "Elm St", "from": 1, "to": 9}]})",
+               "(speed_limit) lacks 'mph'"},
+        Broken{"AmbiguousArm",
+               R"({"rules": [{"zone": "stop_sign", "junction": "Oak & Maple", "arm": "Oak Ave"}]})",
+               "add the side it leaves toward"},
+        Broken{"UnknownJunction",
+               R"({"rules": [{"zone": "stop_sign", "junction": "Nowhere", "arm": "Oak Ave"}]})",
+               "unknown junction 'Nowhere'"},
+        Broken{"CheckpointPastRouteEnd",
+               R"({"spots": [{"checkpoint": 5000, "say": {"en": "a", "zh": "a"}}]})",
+               "spot 1 lies past the route's end"},
+        Broken{"BayNotWhereTheRouteEnds",
+               R"({"spots": [{"bay": "C4", "say": {"en": "a", "zh": "a"}}]})",
+               "is bay C4, but the route does not end in it"},
+        Broken{"RouteEndsInBayButLastSpotIsNot",
+               R"({"spots": [{"checkpoint": 30, "say": {"en": "a", "zh": "a"}}]})",
+               "the last spot is no bay"},
+        Broken{"TimeTrialWithoutTimer", R"({"timeTrial": true})", "time trial without a 'timer'"},
+        Broken{"WrongFormat", R"({"format": 2})", "'format' 2 outside"},
+        Broken{"NotALevelName", "{}", "no level scene name", "Lesson_one.json"}),
+    [](const ::testing::TestParamInfo<Broken>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace game::levels

@@ -1,0 +1,211 @@
+// Servers that are slow, broken or hostile: whatever the promotion server does, frames stay short,
+// no stored value or cached picture is lost, nothing outside http and https is fetched or opened,
+// and the game quits at once.
+#include <nlohmann/json.hpp>
+
+#include "game/services/cross_promotion.h"
+#include "game/services/load_dynamic_data.h"
+#include "game/services/summer_specia_manager.h"
+#include "game/services/zel_dynamic.h"
+#include "game/state/prefs.h"
+#include "game/state/zel_game_constants.h"
+#include "platform/memory_settings_store.h"
+#include "platform/temp_dir.h"
+#include "promo_server.h"
+#include "service_run.h"
+#include "test_pictures.h"
+
+namespace game {
+namespace {
+
+using Zel = ZelGameConstants;
+using Json = nlohmann::json;
+using testing_support::PromoServer;
+using testing_support::RunOptions;
+using testing_support::ServiceRun;
+using Handler = PromoServer::Handler;
+
+constexpr double kRealSeconds = 1.2;    // how long each bad server is played against
+constexpr double kLongestFrame = 0.25;  // seconds; a frame that waited on the network is longer
+constexpr double kQuitSeconds = 0.5;
+constexpr long kRequestTimeoutMs = 800;
+
+Handler Status500() {
+  return [](const httplib::Request&, httplib::Response& r) {
+    r.status = 500;
+    r.set_content(R"({"result": {}})", "application/json");
+  };
+}
+
+Handler Body(std::string body) {
+  return [body](const httplib::Request&, httplib::Response& r) {
+    r.set_content(body, "application/json");
+  };
+}
+
+Handler NeverAnswers(const PromoServer& server) {
+  return [&server](const httplib::Request&, httplib::Response& r) {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!server.stopping() && std::chrono::steady_clock::now() < give_up) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    r.status = 204;
+  };
+}
+
+// Promises a kilobyte, sends a few bytes and hangs up.
+Handler CutShort() {
+  return [](const httplib::Request&, httplib::Response& r) {
+    r.set_content_provider(1024, "application/json",
+                           [](std::size_t, std::size_t, httplib::DataSink& sink) {
+                             sink.write("{\"result\": {\"ext", 16);
+                             return false;
+                           });
+  };
+}
+
+Handler Endless(const PromoServer& server) {
+  return [&server](const httplib::Request&, httplib::Response& r) {
+    r.set_chunked_content_provider(
+        "application/json", [&server](std::size_t, httplib::DataSink& sink) {
+          static const std::string chunk(64 * 1024, '[');
+          return !server.stopping() && sink.write(chunk.data(), chunk.size());
+        });
+  };
+}
+
+Handler RedirectTo(std::string target) {
+  return [target](const httplib::Request& request, httplib::Response& r) {
+    r.set_redirect(target.empty() ? request.path : target);
+  };
+}
+
+std::string DeepNesting() {
+  constexpr int kDepth = 200'000;
+  return std::string(kDepth, '[') + std::string(kDepth, ']');
+}
+
+std::string WrongTypes() {
+  return R"({"result": {"interstitial_timer": {"a": 1}, "extras": [1, 2],
+             "prizes": {"dailyrewards": [], "dailyrewards_alternate": 5},
+             "more_games": {"one": {"image_url": 5, "click_url": []}, "two": "x"},
+             "ingame_multi_promo": {"1": {"image_url": null}}, "currentDateTime": 20190304}})";
+}
+
+// A well-formed reply whose every address leaves http and https.
+std::string FileAddresses() {
+  Json entry = {{"image_url", "file:///etc/passwd"}, {"click_url", "file:///etc/passwd"}};
+  Json reply;
+  reply["result"]["more_games"] = {{"one", entry}, {"two", entry}};
+  reply["result"]["ingame_multi_promo"] = {{"1", entry}};
+  return reply.dump();
+}
+
+struct Seeds {
+  static void Plant(platform::PrivateFiles& files) {
+    Zel::UnlockNight_Coins.set(4242);
+    Zel::RoadSignsCoinsPenalty.set(31);
+    Prefs::store().setInt(Zel::KEY_COINBALANCE, 1234);
+    Zel::dynamicVersionCityDriving.set(50);
+    Prefs::arrays().setIntArray("city_driving_star_1", std::vector<std::int32_t>(100, 7));
+    Prefs::arrays().setStringArray(Zel::KEY_DAILYREWARDS, std::vector<std::string>(30, "coins:1"));
+    Prefs::arrays().setIntArray(Zel::KEY_REVIVECOINS, std::vector<std::int32_t>{1, 2, 3, 4, 5});
+    Zel::GetDoubleCoinsBonus.set(std::vector<std::int32_t>{5, 4, 3, 2, 1});
+    Prefs::store().setString(DynamicAlsoPlay::ImageUrlKey(1), "http://old.example/1.png");
+    Prefs::store().setString("vimo_image_url0", "http://old.example/v.png");
+    Prefs::store().setString(SummerSpeciaManager::KEY_IMAGE_URL, "http://old.example/s.png");
+    Prefs::save();
+    for (const std::string& name : FileNames()) {
+      files.writeAtomically(name, testing_support::WidePng());
+    }
+  }
+
+  static void ExpectKept(platform::PrivateFiles& files) {
+    EXPECT_EQ(Zel::UnlockNight_Coins.get(), 4242);
+    EXPECT_EQ(Zel::RoadSignsCoinsPenalty.get(), 31);
+    EXPECT_EQ(Prefs::store().getInt(Zel::KEY_COINBALANCE), 1234);
+    EXPECT_EQ(Prefs::arrays().getIntArray("city_driving_star_1"),
+              std::vector<std::int32_t>(100, 7));
+    EXPECT_EQ(Zel::GetDailyReward(3), "coins:1");
+    EXPECT_EQ(Zel::GetReviveCoinsExp(4), 5);
+    EXPECT_EQ(Zel::GetDoubleCoinsBonus.get(), (std::vector<std::int32_t>{5, 4, 3, 2, 1}));
+    EXPECT_EQ(Prefs::store().getString(DynamicAlsoPlay::ImageUrlKey(1)),
+              "http://old.example/1.png");
+    EXPECT_EQ(Prefs::store().getString("vimo_image_url0"), "http://old.example/v.png");
+    EXPECT_EQ(Prefs::store().getString(SummerSpeciaManager::KEY_IMAGE_URL),
+              "http://old.example/s.png");
+    for (const std::string& name : FileNames()) {
+      EXPECT_EQ(files.read(name), testing_support::WidePng()) << name;
+    }
+  }
+
+  static std::vector<std::string> FileNames() {
+    return {DynamicAlsoPlay::FileName(1), ZelVimocaching::FileName(0),
+            std::string(SummerSpeciaManager::kImageFile)};
+  }
+};
+
+void StartEveryService(ServiceRun& run, const std::string& clockUrl) {
+  run.add<ZelDynamic>("ZelDynamic");
+  run.add<LoadDynamicData>("LoadDynamicData",
+                           [](LoadDynamicData& d) { d.assetDir = KB_ASSET_DIR; });
+  run.add<DynamicAlsoPlay>("DynamicAlsoPlay");
+  run.add<DynamicAlsoPlayOld>("DynamicAlsoPlayOld");
+  run.add<ZelVimocaching>("ZelVimocaching");
+  run.add<SummerSpeciaManager>("SummerSale", [&](SummerSpeciaManager& sale) {
+    sale.useWorldClockApi = true;
+    sale.worldClockUrl = clockUrl;
+  });
+}
+
+TEST(BadServers, NothingIsLostNothingBlocksAndTheGameQuitsAtOnce) {
+  struct Case {
+    const char* name;
+    std::function<Handler(const PromoServer&)> everyPath;
+    std::function<Handler(const PromoServer&)> init;  // for "/games/init" when it differs
+    bool refused = false;
+  };
+  const std::vector<Case> cases = {
+      {"refused", {}, {}, true},
+      {"never answering", NeverAnswers, {}},
+      {"HTTP 500", [](const PromoServer&) { return Status500(); }, {}},
+      {"cut short", [](const PromoServer&) { return CutShort(); }, {}},
+      {"not JSON", [](const PromoServer&) { return Body("<html>try again later</html>"); }, {}},
+      {"wrong types", [](const PromoServer&) { return Body(WrongTypes()); }, {}},
+      {"very deep nesting", [](const PromoServer&) { return Body(DeepNesting()); }, {}},
+      {"an endless body", Endless, {}},
+      {"a redirect loop", [](const PromoServer&) { return RedirectTo(""); }, {}},
+      {"file addresses", [](const PromoServer&) { return RedirectTo("file:///etc/passwd"); },
+       [](const PromoServer&) { return Body(FileAddresses()); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    kbtest::TempDir dir;
+    platform::MemorySettingsStore store;
+    auto server = std::make_unique<PromoServer>();
+    for (const char* path : {"/games/init", "/time/now", "/tables/a.json", "/pictures/1.png"}) {
+      if (c.everyPath) {
+        server->route(path, c.everyPath(*server));
+      }
+    }
+    if (c.init) {
+      server->route("/games/init", c.init(*server));
+    }
+    const std::string base = c.refused ? "http://127.0.0.1:1/" : server->url("/");
+    double quitSeconds = 0;
+    {
+      ServiceRun run(store, dir.path(), RunOptions{.server = base, .timeoutMs = kRequestTimeoutMs});
+      Seeds::Plant(run.files());
+      StartEveryService(run, base + "time/now");
+      run.pump([] { return false; }, kRealSeconds);
+      EXPECT_LT(run.longestFrame(), kLongestFrame);
+      Seeds::ExpectKept(run.files());
+      EXPECT_TRUE(run.opener.opened().empty());
+      quitSeconds = run.quit();
+    }
+    EXPECT_LT(quitSeconds, kQuitSeconds);
+  }
+}
+
+}  // namespace
+}  // namespace game
