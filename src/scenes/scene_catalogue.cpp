@@ -3,8 +3,10 @@
 #include "scenes/assets.h"
 #include "scenes/boot/boot_scene.h"
 #include "scenes/hud/hud_scene.h"
+#include "scenes/levels/level_scenes.h"
 #include "scenes/screens/intro_scene.h"
 #include "scenes/screens/menu_scenes.h"
+#include "scenes/town/town_scene.h"
 
 namespace scenes {
 
@@ -27,6 +29,9 @@ void registerScenes(engine::SceneRegistry& registry, const std::filesystem::path
   // Menus and result screens: home, level lists and choosers, loading, pause, settings, win
   // and end screens.
   registerMenuScenes(registry);
+  // The town by the hour, and every level file's scene on top of it.
+  town::registerTownScenes(registry, assetRoot);
+  registerLevelScenes(registry, assetRoot);
 }
 
 }  // namespace scenes
