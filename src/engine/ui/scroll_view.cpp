@@ -207,9 +207,9 @@ void ScrollView::settle(double seconds) {
   }
   if (glm::length(velocity_) < kStopSpeed) {
     velocity_ = glm::vec2(0);
-    if (pages > 0) {
-      scrollTo(pagePosition(page_));  // stays on its page when the window changes size
-    }
+    // At rest the content stays in bounds, also when a screen placed it beyond them, and a
+    // paged view stays on its page when the window changes size.
+    scrollTo(pages > 0 ? pagePosition(page_) : content->anchoredPosition);
     return;
   }
   scrollBy(velocity_ * static_cast<float>(seconds));

@@ -2,6 +2,7 @@
 // of the modes, the back key, and the level list's scrolling.
 #include "engine/scene/object.h"
 #include "engine/ui/ui_rect.h"
+#include "game/screens/chapter_select.h"
 #include "game/screens/level_select.h"
 #include "game/screens/menu_fixture.h"
 #include "game/state/score_manager.h"
@@ -81,9 +82,9 @@ TEST_F(MenuTest, CoinUnlockChargesOnceAndStaysUnlocked) {
   EXPECT_EQ(ScoreManager::GetCoinBalance(), 1);
   EXPECT_TRUE(ZelGameConstants::ChallengesUnlocked.get());
   EXPECT_TRUE(shown(*world, "ChallengeCongratsPopUp"));
-  // The same offer pressed again (two quick taps) pays nothing more.
-  world->find("ChallengeUnLockedPopUp")->setActive(true);
-  ASSERT_TRUE(tap("ChallengeUnlockedNowUnlocked"));
+  // A second press that arrives before the pop-up closes (two quick taps) pays nothing more.
+  world->findComponent<ChapterSelect>()->ChallengeUnlockedNowUnlocked();
+  frames(2);
   EXPECT_EQ(ScoreManager::GetCoinBalance(), 1);
   ASSERT_TRUE(tap("ChallengeDriveNowCongrats"));
   EXPECT_EQ(active(), "LevelSelect_missions");
@@ -164,10 +165,11 @@ TEST_F(MenuTest, TheListScrollsToTheNextLessonAndRevealsAHiddenOne) {
 TEST_F(MenuTest, DraggingOrTurningTheWheelScrollsWithoutStartingALevel) {
   ZelGameConstants::run.curMode = Mode::PRAVEL;
   open("LevelSelect");
-  auto* container = world->find("LevelSelectContainer")->get<engine::UiRect>();
+  engine::Object* content = world->find("LevelSelectContainer");
+  ASSERT_NE(content, nullptr);
+  auto* container = content->get<engine::UiRect>();
   const float start = container->anchoredPosition.x;
-  engine::UiBox first =
-      world->find("LevelSelectContainer/Level_1")->get<engine::UiRect>()->screenBox();
+  engine::UiBox first = content->findChild("Level_1")->get<engine::UiRect>()->screenBox();
   auto finger = [&](platform::InputEvent::Type type, glm::vec2 at) {
     platform::InputEvent event;
     event.type = type;

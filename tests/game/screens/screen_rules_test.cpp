@@ -24,7 +24,7 @@ TEST_F(GameTest, TheListShowsTheNextLevel) {
   const Case cases[] = {
       {Mode::PRAVEL, 3, glm::vec2(4179, 10)},    {Mode::PRAVEL, 4, std::nullopt},
       {Mode::PRAVEL, 10, glm::vec2(3639, 10)},   {Mode::PRAVEL, 101, glm::vec2(4179, 10)},
-      {Mode::NIGHT, 25, glm::vec2(-997, -10)},   {Mode::NIGHT, 46, glm::vec2(-812, -10)},
+      {Mode::NIGHT, 25, glm::vec2(-1078, -10)},  {Mode::NIGHT, 46, glm::vec2(-812, -10)},
       {Mode::CHALLENGES, 2, glm::vec2(812, -20)}};
   for (const Case& c : cases) {
     ZelGameConstants::run.curMode = c.mode;
