@@ -18,8 +18,9 @@ Sun sunOf(TimeOfDay time) {
     case TimeOfDay::Day:
       return {{50, 35, 0}, {1.0f, 0.97f, 0.90f}, 1.15f, true};
     case TimeOfDay::Dusk:
-      // Low in the west-south-west, so long warm shadows fall across the east-west streets.
-      return {{11, 75, 0}, {1.0f, 0.62f, 0.34f}, 1.05f, true};
+      // Low in the south-south-west, so long warm shadows slant across the street grid and only
+      // southbound drivers face the glare.
+      return {{13, 20, 0}, {1.0f, 0.62f, 0.34f}, 1.05f, true};
     case TimeOfDay::Night:
       return {{55, -30, 0}, {0.55f, 0.65f, 0.95f}, 0.22f, false};
   }
@@ -45,7 +46,9 @@ engine::EnvironmentSettings skyOf(TimeOfDay time) {
       s.exposure = 1.0f;
       break;
     case TimeOfDay::Dusk:
-      s.skyTop = {0.22f, 0.26f, 0.52f};
+      // The zenith stays a deep blue over the glowing west: with a paler top the whole upper
+      // sky washed out to a flat pink.
+      s.skyTop = {0.09f, 0.15f, 0.58f};
       s.skyHorizon = {0.98f, 0.62f, 0.42f};
       s.ground = {0.42f, 0.34f, 0.36f};
       s.sunGlow = {1.0f, 0.58f, 0.30f};
@@ -59,13 +62,15 @@ engine::EnvironmentSettings skyOf(TimeOfDay time) {
       break;
     case TimeOfDay::Night:
       s.skyTop = {0.02f, 0.03f, 0.09f};
-      s.skyHorizon = {0.10f, 0.13f, 0.24f};
+      // The town's own glow warms the horizon; a blue-black one matched the unlit asphalt, so
+      // the street seemed to open onto the sky.
+      s.skyHorizon = {0.20f, 0.17f, 0.27f};
       s.ground = {0.05f, 0.05f, 0.07f};
       s.sunGlow = {0.55f, 0.62f, 0.85f};
       s.ambientSky = {0.20f, 0.24f, 0.38f};
       s.ambientGround = {0.10f, 0.09f, 0.10f};
       s.ambientIntensity = 0.55f;
-      s.fogColor = {0.07f, 0.09f, 0.16f};
+      s.fogColor = {0.14f, 0.13f, 0.21f};
       s.fogStart = 60.0f;
       s.fogEnd = 600.0f;
       s.exposure = 1.15f;
