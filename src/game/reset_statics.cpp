@@ -5,6 +5,7 @@
 #include "game/services/service_statics.h"
 
 #include "game/garage/car_catalogue.h"
+#include "game/garage/garage_statics.h"
 #include "game/services/ad_show.h"
 #include "game/services/language_manager.h"
 #include "game/state/date_master.h"
@@ -24,6 +25,7 @@ void resetStatics() {
   GameData::resetStatics();
   DateMaster::resetStatics();
   CarDynamicData::resetStatics();
+  resetGarageStatics();
   LanguageManager::resetStatics();
   AdShow::resetStatics();
   Prefs::release();
