@@ -17,6 +17,7 @@ enum class Layer : int {
   Ground,      // roads, paint, terrain: drawn as far as the quality allows
   Structures,  // buildings, bridges, big signs' poles
   Detail,      // street furniture, small signs: culled early
+  Trees,       // trunks and crowns: many triangles each, so culled before the buildings
   Night,       // lamp pools and glows: only built into night and dusk scenes
 };
 

@@ -11,6 +11,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/image.h"
 #include "game/map/map_model.h"
+#include "scenes/town/height_field.h"
 #include "scenes/town/sign_atlas.h"
 #include "scenes/town/tile_meshes.h"
 
@@ -65,6 +66,9 @@ struct TownKit {
   std::vector<SignalSite> signals;
   SignAtlas atlas;
   std::vector<TilePart> horizon;  // the distant ring, drawn around the camera
+  HeightField heights;            // the open ground; roads keep their own heights
+
+  float groundAt(const glm::vec2& p) const { return heights.at(p); }
 };
 
 // Loads and builds the town of `assetRoot` on first use; later calls return the same kit.

@@ -1,7 +1,6 @@
 #include "scenes/town/town_build.h"
 
 namespace scenes::town {
-void addBuildings(TownKit&, TileMeshes&) {}
 void addStreetFurniture(TownKit&, TileMeshes&) {}
 void addJunctionSigns(TownKit&, TileMeshes&) {}
 void addSignals(TownKit&, TileMeshes&) {}

@@ -90,8 +90,10 @@ bool TextureCache::bind(const ImagePtr& image, int unit, Wrap wrap) {
   if (!entry.adopted && !usable(*image)) {
     return false;
   }
-  GLuint id = texture(image, entry);
+  // Choose the unit first: an upload binds the texture to the active unit, and must not
+  // replace what an earlier call left bound there.
   glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+  GLuint id = texture(image, entry);
   glBindTexture(GL_TEXTURE_2D, id);
   // A render target has no mipmaps, so it never takes the mipmapped sampler.
   bool mipmaps = image->mipmaps && !entry.adopted;
