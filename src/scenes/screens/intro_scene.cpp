@@ -1,5 +1,8 @@
 #include "scenes/screens/intro_scene.h"
 
+#include <cctype>
+#include <string>
+
 #include "game/screens/intro.h"
 #include "game/screens/select_instructor.h"
 #include "game/services/ad_show.h"
@@ -14,6 +17,14 @@ using game::AdShow;
 
 constexpr glm::vec2 kInstructorCard{200, 250};  // canvas units
 constexpr float kCardGap = 24;
+
+std::string lowered(std::string_view name) {
+  std::string out(name);
+  for (char& c : out) {
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return out;
+}
 
 void buildTitle(Object& canvas, game::Intro& intro) {
   Object& logo = ui::rect(canvas, "Logo", ui::kTop, {0, 70}, {560, 180});
@@ -58,7 +69,7 @@ Object& buildInstructorPanel(Object& canvas, game::Intro& intro) {
     cardStyle.color = style::kAsphaltRaised;
     ui::button(card, "", "SelectCharacter", &chooser, std::to_string(i), cardStyle);
     Object& face = ui::rect(card, "Face", ui::kTop, {0, 12}, {176, 176});
-    ui::picture(face, std::string("char/") + names[i] + "_happy");
+    ui::picture(face, "char/" + lowered(names[i]) + "_happy");
     Object& label = ui::rect(card, "Name", ui::kBottom, {0, -12}, {180, 40});
     ui::text(label, names[i], {style::kTextButton, style::kWhite, true});
     Object& tick = ui::rect(card, "Tick", ui::kTopRight, {-8, 8}, {40, 40});

@@ -1,6 +1,7 @@
 #include "scenes/screens/menu_scenes.h"
 
 #include "scenes/screens/chapter_select_scene.h"
+#include "scenes/screens/legacy_scenes.h"
 #include "scenes/screens/level_select_scene.h"
 #include "scenes/screens/loading_scene_build.h"
 #include "scenes/screens/pause_scene.h"
@@ -23,6 +24,11 @@ void registerMenuScenes(engine::SceneRegistry& registry) {
   registry.add("Settings", buildSettingsScene);
   registry.add("InterimScreen", buildInterimScreenScene);
   registry.add("GameOver", buildGameOverScene);
+  // The older screens.
+  registry.add("Introduction", buildIntroductionScene);
+  registry.add("Chapters", buildChaptersScene);
+  registry.add("GamePlay", buildGamePlayScene);
+  registry.add("LevelEnd", buildLevelEndScene);
 }
 
 }  // namespace scenes

@@ -13,7 +13,8 @@
 namespace game::testing_support {
 namespace {
 
-const char* const kScreens[] = {"ChapterSelect",
+const char* const kScreens[] = {"Intro",
+                                "ChapterSelect",
                                 "LevelSelect",
                                 "LevelSelect_missions",
                                 "LevelSelect_night",
@@ -25,13 +26,17 @@ const char* const kScreens[] = {"ChapterSelect",
                                 "Pause",
                                 "Settings",
                                 "InterimScreen",
-                                "GameOver"};
+                                "GameOver",
+                                "Introduction",
+                                "Chapters",
+                                "GamePlay",
+                                "LevelEnd"};
 
 // Texts that are the same in both languages: names, numbers and the keys of a keyboard.
 bool allowedInChinese(const std::string& text) {
-  static const std::set<std::string> kSame = {"Katie", "Owen", "Beckie", "Lucas", "Esc", "W", "A",
-                                              "S",     "D",    "B",      "I",     "Q",   "E", "L",
-                                              "H",     "G",    "C",      "V",     "M"};
+  static const std::set<std::string> kSame = {
+      "Kerbside", "Katie", "Owen", "Beckie", "Lucas", "Esc", "W", "A", "S", "D",
+      "B",        "I",     "Q",    "E",      "L",     "H",   "G", "C", "V", "M"};
   return kSame.count(text) > 0;
 }
 
