@@ -14,6 +14,7 @@
 #include "game/services/ad_show.h"
 #include "game/services/language_manager.h"
 #include "game/services/push_inbox.h"
+#include "game/services/service_links.h"
 #include "game/services/services_config.h"
 #include "game/state/prefs.h"
 #include "platform/address_opener.h"
@@ -154,6 +155,7 @@ void GameHost::startServices() {
   game::Prefs::use(*store_);
   game::ServicesConfig::Use(game::ServicesConfig::Load(assets_), options_.server);
   game::connectHud();
+  game::ConnectServiceLinks();
   game::AdShow::use(*host_);
   game::LanguageManager::Awake(device.systemLanguage, options_.language);
 }

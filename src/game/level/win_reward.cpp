@@ -12,6 +12,7 @@
 #include "game/level/game_manager.h"
 #include "game/services/ad_show.h"
 #include "game/services/ga_helper.h"
+#include "game/services/game_services_helper.h"
 #include "game/state/coin_math.h"
 #include "game/state/date_master.h"
 #include "game/state/prefs.h"
@@ -76,10 +77,7 @@ int tableValue(std::string_view key, int index) {
 }
 
 void unlockAchievement(std::string_view id) {
-  auto& store = Prefs::store();
-  if (!store.has(id)) {
-    store.setInt(id, 1);
-  }
+  GameServicesHelper::UnlockAchievements(id);
 }
 
 void countThreeStarDay() {

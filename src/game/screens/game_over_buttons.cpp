@@ -12,6 +12,7 @@
 #include "game/screens/screen_links.h"
 #include "game/screens/screen_settings.h"
 #include "game/services/ad_show.h"
+#include "game/services/cross_promotion.h"
 #include "game/services/ga_helper.h"
 #include "game/state/prefs.h"
 #include "game/state/score_manager.h"
@@ -193,20 +194,16 @@ void GameOver::DoubleCoins() {
 }
 
 void GameOver::LoadVimo() {
-  platform::PrivateFiles* files = platformServices().files;
-  if (files == nullptr || !ScreenSettings::vimoCount.has()) {
-    return;  // nothing cached yet
+  // The rotation, the damaged-file check and the link filter live with the cache.
+  const std::optional<PromoSlot> promo = ZelVimocaching::NextPromo();
+  if (!promo) {
+    return;  // nothing cached in this run: the picture stays as it was
   }
-  int i = ScreenSettings::currentvimocount.get();
-  if (i > ScreenSettings::vimoCount.get() - 1) {
-    i = 0;
+  if (vimoRawImage) {
+    vimoRawImage->sprite = nullptr;
+    vimoRawImage->spritePath = promo->path;
   }
-  const std::string name = "vimoImg_" + std::to_string(i) + ".vimo";
-  if (vimoRawImage && files->exists(name)) {
-    vimoRawImage->spritePath = (files->folder() / name).string();
-  }
-  vimoClickURL = Prefs::store().getString("vimo_click_url" + std::to_string(i), "");
-  ScreenSettings::currentvimocount.set(i + 1);
+  vimoClickURL = promo->clickUrl;
 }
 
 void GameOver::DriveNowFreeDrive() {

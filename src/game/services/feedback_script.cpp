@@ -50,13 +50,14 @@ int ValueOf(const engine::Ref<engine::Dropdown>& list) {
   return list ? list->value() : 0;
 }
 
+// The form's two toasts are English only, like the game's other native alerts.
 void Alert(std::string title, std::string message) {
   platform::HostDialogs* dialogs = platformServices().dialogs;
   if (dialogs == nullptr) {
     return;
   }
   dialogs->showAlert(std::move(title), std::move(message),
-                     {platform::DialogButton{"OK", {}, AdShow::AdFanYi("好的", "OK")}});
+                     {platform::DialogButton{"OK", {}, "OK"}});
 }
 
 }  // namespace
@@ -74,6 +75,10 @@ void FeedbackScript::awake() {
   }
   action("feedback", [this](std::string_view) { feedback(); });
   action("HideFeedBackPanel", [this](std::string_view) { HideFeedBackPanel(); });
+  // The lists keep their own choice; the form reads it when it is sent.
+  action("SetAge", [this](std::string_view) { spdlog::info("age {}", AgeCode(ValueOf(age))); });
+  action("SetGender",
+         [this](std::string_view) { spdlog::info("gender {}", GenderCode(ValueOf(gender))); });
   spdlog::info("good here");
 }
 
@@ -158,9 +163,7 @@ engine::Routine FeedbackScript::sendfeedback(std::string text) {
 
 void FeedbackScript::showResult(bool accepted) {
   if (!accepted) {
-    Alert(AdShow::AdFanYi("发送失败", "FAILED"),
-          AdShow::AdFanYi("您的反馈未能发送，请稍后再试。",
-                          "YOUR FEEDBACK COULD NOT BE SENT. PLEASE TRY AGAIN LATER."));
+    Alert("FAILED", "YOUR FEEDBACK COULD NOT BE SENT. PLEASE TRY AGAIN LATER.");
     return;
   }
   engine::Object* shownPanel = panel ? panel.get() : &object();
@@ -169,8 +172,7 @@ void FeedbackScript::showResult(bool accepted) {
     UIManager::ui->HideFeedbackPanel();
   }
   resetLists();
-  Alert(AdShow::AdFanYi("成功", "SUCCESS"),
-        AdShow::AdFanYi("您的反馈已成功提交。", "YOUR FEEDBACK IS SUCCESSFULLY SUBMITTED."));
+  Alert("SUCCESS", "YOUR FEEDBACK IS SUCCESSFULLY SUBMITTED.");
   spdlog::info("HELLO");
 }
 

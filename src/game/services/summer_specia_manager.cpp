@@ -173,6 +173,7 @@ void SummerSpeciaManager::showBanner() {
     summerSaleImgSp->sprite = nullptr;
     summerSaleImgSp->spritePath = file.Path();
     summerSaleImgSp->preserveAspect = true;
+    summerSaleImgSp->color = glm::vec4(1);  // the widget may wait transparent until now
   }
 }
 

@@ -8,6 +8,7 @@
 #include "scenes/screens/screen_kit.h"
 #include "scenes/screens/unlock_popups_build.h"
 #include "scenes/screens/xp_bar_build.h"
+#include "scenes/services/service_panels.h"
 
 namespace scenes {
 
@@ -222,6 +223,7 @@ void buildChapterSelectScene(Scene& scene) {
   iconButton(*bar.right, "Store", ui::kRight, {-60, 0}, {52, 52}, "store", "OpenStore", &screen);
   buildPages(canvas, screen);
   buildBottomBar(canvas, screen);
+  buildSaleBanner(canvas, ui::kTop, {0, 446});
   buildPopups(canvas, screen);
 }
 

@@ -5,6 +5,7 @@
 #include "scenes/screens/result_scenes.h"
 #include "scenes/screens/screen_kit.h"
 #include "scenes/screens/xp_bar_build.h"
+#include "scenes/services/service_panels.h"
 
 namespace scenes {
 
@@ -13,6 +14,7 @@ using namespace engine;
 using namespace scenes::menu;
 
 constexpr glm::vec2 kStatus{620, 250};
+constexpr glm::vec2 kPromoSize{170, 170};  // the promotion server's pictures are square
 
 void status(Object& canvas, game::GameOver& screen) {
   Object& panel = ui::rect(canvas, "StatusPanel", ui::kTop, {0, 86}, kStatus);
@@ -114,9 +116,8 @@ void buildGameOverScene(Scene& scene) {
   screen.noInternetPopup =
       &notice(canvas, "NoInternetPopup", tr("没有网络", "No internet"),
               tr("请打开网络，继续下一关。", "Switch on your internet to play the next level."));
-  screen.FeedbackPanel = &notice(canvas, "FeedbackPanel", tr("喜欢这个游戏吗？", "Like the game?"),
-                                 tr("告诉我们你的想法，帮助我们把驾校做得更好。",
-                                    "Tell us what you think and help us make the school better."));
+  buildPromoPicture(canvas, ui::kTopRight, {-16, 86}, kPromoSize);
+  screen.FeedbackPanel = &buildFeedbackForm(canvas);
   // Free drive has no levels to list or go on to: its own three buttons take their place.
   Object& free = ui::rect(canvas, "FreeDriveButtons", ui::kBottom, {0, -26}, {560, 64});
   textButton(free, "Again", ui::kLeft, {0, 0}, {176, 60}, tr("再开一次", "Drive again"), "Replay",
