@@ -2,6 +2,7 @@
 
 #include "scenes/assets.h"
 #include "scenes/boot/boot_scene.h"
+#include "scenes/garage/garage_scenes.h"
 #include "scenes/hud/hud_scene.h"
 #include "scenes/levels/level_scenes.h"
 #include "scenes/screens/intro_scene.h"
@@ -29,6 +30,7 @@ void registerScenes(engine::SceneRegistry& registry, const std::filesystem::path
   // Menus and result screens: home, level lists and choosers, loading, pause, settings, win
   // and end screens.
   registerMenuScenes(registry);
+  garage::registerGarageScenes(registry);
   // The town by the hour, and every level file's scene on top of it.
   town::registerTownScenes(registry, assetRoot);
   registerLevelScenes(registry, assetRoot);

@@ -168,7 +168,12 @@ void DailyRewardsInterface::anchorClaimButton() {
     return;
   }
   button->setParent(marker->parent(), false);
-  button->get<engine::UiRect>()->anchoredPosition = marker->get<engine::UiRect>()->anchoredPosition;
+  const engine::UiRect& place = *marker->get<engine::UiRect>();
+  engine::UiRect& rect = *button->get<engine::UiRect>();
+  rect.anchorMin = place.anchorMin;
+  rect.anchorMax = place.anchorMax;
+  rect.pivot = place.pivot;
+  rect.anchoredPosition = place.anchoredPosition;
 }
 
 void DailyRewardsInterface::clockFound() {

@@ -1,0 +1,199 @@
+// The garage: the showroom with the car on its turntable, the twelve category tabs, the panel of
+// values, the unlock and select buttons, the paint controls and the garage's pop-ups.
+#include "scenes/garage/garage_scenes.h"
+
+#include "engine/scene/object.h"
+#include "engine/ui/button.h"
+#include "game/garage/base_garage.h"
+#include "game/garage/category_tabs.h"
+#include "game/state/zel_game_constants.h"
+#include "scenes/garage/garage_ui.h"
+#include "scenes/garage/showroom.h"
+#include "scenes/screens/screen_kit.h"
+
+namespace scenes::garage {
+
+namespace {
+
+using namespace engine;
+using namespace scenes::menu;
+
+constexpr float kTabHeight = 38;
+constexpr float kTabWidth = 150;
+constexpr float kPanelWidth = 250;
+constexpr glm::vec2 kMainButton{260, 60};
+constexpr glm::vec2 kMainButtonPlace{0, -24};  // from the bottom centre
+
+struct Category {
+  const char* name;
+  const char* chinese;
+  const char* english;
+};
+constexpr Category kCategories[] = {
+    {"MUSCLE", "肌肉车", "Muscle"},   {"SUV", "越野车", "SUV"},
+    {"CONCEPT", "概念车", "Concept"}, {"SPORTS", "跑车", "Sports"},
+    {"TRUCKS", "卡车", "Trucks"},     {"VINTAGE", "老爷车", "Vintage"},
+    {"SEDAN", "轿车", "Sedan"},       {"911", "911", "911"},
+    {"HATCH", "两厢车", "Hatch"},     {"CRAZY", "疯狂车", "Crazy"},
+    {"BUS", "巴士", "Bus"},           {"DESIGNER", "设计师", "Designer"}};
+
+// The tab of the category on show stands out.
+class TabLook : public Component {
+ public:
+  std::vector<std::pair<std::string, Ref<UiImage>>> faces;
+  void update() override {
+    const std::string shown = game::ZelGameConstants::CurrentCarCategory.get();
+    for (auto& [name, face] : faces) {
+      if (face) {
+        face->color = name == shown ? style::kSignalYellow : glm::vec4(0, 0, 0, 0.45f);
+      }
+    }
+    for (auto& [name, face] : faces) {
+      if (UiText* text = face ? face->object().getInChildren<UiText>() : nullptr) {
+        text->color = name == shown ? style::kInk : style::kWhite;
+      }
+    }
+  }
+};
+
+void buildTabs(Object& canvas) {
+  Object& column =
+      ui::rect(canvas, "Categories", ui::kTopLeft, {style::kGap, 84}, {kTabWidth, kTabHeight * 12});
+  column.get<UiRect>()->clipChildren = true;
+  Object& panel = ui::rect(column, "Panel", ui::kTop, {0, 0}, {kTabWidth, kTabHeight * 12});
+  auto& scrolling = column.add<game::CarCategoryScrolling>();
+  scrolling.carCategoryScrollingPanel = panel.get<UiRect>();
+  auto& look = column.add<TabLook>();
+  float y = 0;
+  for (const Category& category : kCategories) {
+    Object& tab = ui::rect(panel, std::string("Tab_") + category.name, ui::kTop, {0, y},
+                           {kTabWidth, kTabHeight - 4});
+    auto& button = tab.add<game::CategoryButton>();
+    button.CarCategory = category.name;
+    ui::ButtonStyle face;
+    face.color = glm::vec4(0, 0, 0, 0.45f);
+    face.textColor = style::kWhite;
+    face.textSize = style::kTextBody;
+    face.shadow = false;
+    ui::button(tab, tr(category.chinese, category.english), "SelectCategory", &button,
+               category.name, face);
+    look.faces.emplace_back(category.name, tab.get<UiImage>());
+    scrolling.categoryButtons.push_back(tab.get<UiRect>());
+    y += kTabHeight;
+  }
+}
+
+void buildValues(Object& canvas, game::BaseGarage& garage) {
+  Object& card = ui::rect(canvas, "Values", ui::kTopRight, {-style::kGap, 84}, {kPanelWidth, 250});
+  ui::panel(card, glm::vec4(0, 0, 0, 0.5f), style::kCorner).raycastTarget = false;
+  ui::TextStyle title{style::kTextTitle, style::kWhite, true};
+  garage.CarTitle = &label(card, "CarName", ui::kTop, {0, 12}, {kPanelWidth - 24, 36}, "", title);
+  garage.CarNumber = &label(card, "CarNumber", ui::kTop, {0, 48}, {kPanelWidth - 24, 26}, "",
+                            {style::kTextBody, style::kMuted});
+  ui::TextStyle caption{style::kTextSmall, style::kMuted, true, true};
+  caption.align = TextAlign::Left;
+  label(card, "HealthCaption", ui::kTopLeft, {16, 86}, {200, 22}, tr("耐久", "Health"), caption);
+  for (int i = 0; i < game::BaseGarage::kHealthBars; ++i) {
+    Object& bar = ui::rect(card, "Bar" + std::to_string(i + 1), ui::kTopLeft,
+                           {16 + 30.0f * static_cast<float>(i), 112}, {24, 40});
+    garage.healthBars[static_cast<std::size_t>(i)] = &ui::picture(bar, "garage/bar_off");
+  }
+  garage.barON = assets().picture("garage/bar_on");
+  garage.barOFF = assets().picture("garage/bar_off");
+  label(card, "SpeedCaption", ui::kTopLeft, {16, 166}, {200, 22}, tr("极速", "Top speed"), caption);
+  ui::TextStyle speed{style::kTextDisplay, style::kSignalYellow, true};
+  speed.align = TextAlign::Left;
+  garage.CarSpeed = &label(card, "Speed", ui::kTopLeft, {16, 190}, {220, 50}, "", speed);
+
+  Object& brand = ui::rect(canvas, "DesignerBrand", ui::kTop, {0, 84}, {240, 40});
+  ui::panel(brand, glm::vec4(0.85f, 0.2f, 0.55f, 0.9f), 20).raycastTarget = false;
+  label(brand, "Text", ui::kCentre, {0, 0}, {230, 34}, tr("设计师系列", "Designer edition"),
+        {style::kTextBody, style::kWhite, true, true});
+  brand.setActive(false);
+  garage.DesignerCarBrandImage = &brand;
+}
+
+void buildButtons(Object& canvas, game::BaseGarage& garage) {
+  IconButtonStyle arrow;
+  arrow.color = glm::vec4(0, 0, 0, 0.5f);
+  garage.PreviousBtn = &iconButton(canvas, "PreviousBtn", ui::kLeft, {kTabWidth + 40, 0}, {56, 80},
+                                   "back", "_Previous", &garage, {}, arrow)
+                            .object();
+  garage.NextBtn = &iconButton(canvas, "NextBtn", ui::kRight, {-kPanelWidth - 40, 0}, {56, 80},
+                               "next", "_Next", &garage, {}, arrow)
+                        .object();
+
+  Button& unlock = textButton(canvas, "CoinsButton", ui::kBottom, kMainButtonPlace, kMainButton, "",
+                              "CoinPurchaseButton", &garage);
+  garage.CoinsButton = &unlock.object();
+  garage.CoinButtonCenterPosition = kMainButtonPlace;
+  if (UiText* text = unlock.object().getInChildren<UiText>()) {
+    text->object().setActive(false);
+  }
+  Object& coin = ui::rect(unlock.object(), "Coin", ui::kLeft, {20, 0}, {34, 34});
+  ui::picture(coin, icon("coin")).raycastTarget = false;
+  ui::TextStyle price{style::kTextTitle, style::kInk, true};
+  garage.CoinButtonText =
+      &label(unlock.object(), "Price", ui::kCentre, {20, 0}, {180, 40}, "", price);
+  Object& locked = ui::rect(canvas, "LockedCaption", ui::kBottom, {0, -92}, {260, 30});
+  Object& padlock = ui::rect(locked, "Padlock", ui::kLeft, {40, 0}, {24, 24});
+  ui::picture(padlock, icon("lock")).raycastTarget = false;
+  label(locked, "Text", ui::kCentre, {14, 0}, {200, 28}, tr("用金币解锁", "Unlock with coins"),
+        {style::kTextBody, style::kWhite, true});
+  garage.unlockCarText = &locked;
+
+  Button& select = textButton(canvas, "SelectCurrentCar", ui::kBottom, kMainButtonPlace,
+                              kMainButton, tr("选择", "Select"), "SelectCar", &garage);
+  garage.SelectCurrentCar = &select.object();
+  garage.selectLook = select.object().get<UiImage>();
+  garage.selectLabel = select.object().getInChildren<UiText>();
+  garage.selectText = tr("选择", "Select");
+  garage.selectedText = tr("已选择", "Selected");
+  garage.WhiteSelected = style::kWhite;
+  garage.YellowUnselected = style::kSignalYellow;
+}
+
+void buildPopups(Object& canvas, game::BaseGarage& garage) {
+  garage.CarLockedPopUp = &confirmPopup(
+      canvas, "CarLockedPopUp", tr("金币不足", "Not enough coins"),
+      tr("去商店看视频即可获得更多金币。", "Watch a video in the shop for more coins."),
+      {{tr("以后", "Later"), "LaterCar", false}, {tr("商店", "Shop"), "CarPopUpStore", true}},
+      &garage);
+  garage.NotEnoughCoinsSlider =
+      &confirmPopup(canvas, "NotEnoughCoinsSlider", tr("金币不足", "Not enough coins"),
+                    tr("调色盘需要更多金币。", "The colour picker needs more coins."),
+                    {{tr("以后", "Later"), "LaterColorSlider", false},
+                     {tr("商店", "Shop"), "ColorSliderStore", true}},
+                    &garage);
+  garage.GarageGreetingsPopup =
+      &confirmPopup(canvas, "GarageGreetingsPopup", tr("欢迎回来！", "Welcome back!"),
+                    tr("车库里有新车等着你。", "New cars are waiting in the garage."),
+                    {{tr("好的", "OK"), "CloseGreeting", true}}, &garage);
+  garage.noInternelLevelPanel =
+      &confirmPopup(canvas, "NoInternetLevelPanel", tr("没有网络", "No internet"),
+                    tr("请打开网络继续游戏", "Please switch on your internet to continue playing"),
+                    {{tr("好的", "OK"), "CloseNoInternetLevel", true}}, &garage);
+}
+
+}  // namespace
+
+void buildGarageScene(Scene& scene) {
+  menu::ensureBackButtonHelper(scene);
+  Showroom room = buildShowroom(scene);
+  Object& canvas = ui::canvas(scene, "Canvas", 0);
+  auto& garage = canvas.add<game::BaseGarage>();
+  garage.carSpawnPoint = room.spawnPoint;
+  garage.mainCamera = room.camera;
+  TopBar bar = topBar(canvas, tr("车库", "Garage"), "BackToChapterSelectButton", &garage);
+  garage.coinBalance = bar.coins;
+  iconButton(*bar.right, "Store", ui::kRight, {0, 0}, {52, 52}, "store", "OpenStore", &garage);
+  buildTabs(canvas);
+  buildValues(canvas, garage);
+  buildButtons(canvas, garage);
+  buildPaint(canvas, garage);
+  buildPopups(canvas, garage);
+  buildDownloadPanel(canvas, garage);
+  connectGarageBackKey();
+}
+
+}  // namespace scenes::garage

@@ -1,0 +1,44 @@
+#pragma once
+// Pieces the garage's scenes share: small modal pop-ups, the paint controls, the colour wheel and
+// hue pictures, the download panel and the daily-reward panel.
+#include <string>
+#include <vector>
+
+#include "engine/render/image.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+class Component;
+class Object;
+}  // namespace engine
+
+namespace game {
+class BaseGarage;
+}
+
+namespace scenes::garage {
+
+struct PopupButton {
+  std::string label;
+  std::string handler;
+  bool primary = true;
+};
+// A modal with a title, a line of text and its buttons in a row; returns the modal's root,
+// hidden.
+engine::Object& confirmPopup(engine::Object& canvas, const std::string& name,
+                             const std::string& title, const std::string& message,
+                             const std::vector<PopupButton>& buttons, engine::Component* target);
+
+// The colour wheel: hue round the circle, white at the centre, clear outside.
+engine::ImagePtr colourWheelImage(int size);
+// The hue slider's ramp from 0 to 5, left to right.
+engine::ImagePtr hueRampImage(int width);
+
+void buildPaint(engine::Object& canvas, game::BaseGarage& garage);
+void buildDownloadPanel(engine::Object& canvas, game::BaseGarage& garage);
+// The back key asks the open garage (and a deals screen) first.
+void connectGarageBackKey();
+// The daily-reward panel on `canvas`, as the shop and the end screen carry it.
+void buildDailyRewardPanel(engine::Scene& scene, engine::Object& canvas);
+
+}  // namespace scenes::garage

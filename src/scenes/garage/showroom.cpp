@@ -1,0 +1,125 @@
+#include "scenes/garage/showroom.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/camera.h"
+#include "engine/render/environment.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/object.h"
+#include "game/garage/turntable.h"
+
+namespace scenes::garage {
+
+namespace {
+
+using namespace engine;
+
+constexpr float kFloorY = 1.5f;           // m: the cars stand at this height
+constexpr float kTableRadius = 3.4f;      // m
+constexpr float kTableHeight = 0.12f;     // m
+constexpr float kBackdropRadius = 16.0f;  // m
+constexpr float kCameraFov = 24.0f;       // degrees: a long lens keeps the car large
+constexpr glm::vec3 kPivot{0, 3.56f, 0};  // the presets' local places are from here
+constexpr glm::vec3 kCarFraming{-0.43f, -2.06f, -11.95f};
+
+MaterialPtr material(glm::vec4 colour, float gloss) {
+  auto m = std::make_shared<Material>();
+  m->color = colour;
+  m->gloss = gloss;
+  return m;
+}
+
+void meshObject(Scene& scene, const std::string& name, MeshBuilder& builder, MaterialPtr look,
+                Object* parent = nullptr) {
+  Object& object = scene.create(name, parent);
+  object.add<MeshRenderer>(builder.build(), std::move(look));
+}
+
+void buildRoom(Scene& scene) {
+  MeshBuilder floor;
+  floor.setTransform(glm::translate(glm::mat4(1), {0, kFloorY - kTableHeight, 0})).plane({60, 60});
+  meshObject(scene, "Floor", floor, material({0.11f, 0.12f, 0.14f, 1}, 0.55f));
+  // A curved backdrop behind the car, open towards the camera.
+  MeshBuilder backdrop;
+  backdrop.setTransform(glm::translate(glm::mat4(1), {0, kFloorY - kTableHeight + 7, 0}))
+      .cylinder(kBackdropRadius, 14, 48, false);
+  auto wall = material({0.20f, 0.21f, 0.24f, 1}, 0.1f);
+  wall->doubleSided = true;
+  meshObject(scene, "Backdrop", backdrop, wall);
+  // A yellow lane stripe across the floor, the menus' accent.
+  MeshBuilder stripe;
+  stripe.setTransform(glm::translate(glm::mat4(1), {0, kFloorY - kTableHeight + 0.005f, 6}))
+      .plane({40, 0.35f});
+  meshObject(scene, "Stripe", stripe, material({0.96f, 0.85f, 0.0f, 1}, 0.2f));
+}
+
+Object& buildTurntable(Scene& scene) {
+  Object& table = scene.create("Turntable");
+  table.setPosition({0, 0, 0});
+  MeshBuilder disc;
+  disc.setTransform(glm::translate(glm::mat4(1), {0, kFloorY - kTableHeight / 2, 0}))
+      .cylinder(kTableRadius, kTableHeight, 64);
+  meshObject(scene, "Disc", disc, material({0.30f, 0.31f, 0.34f, 1}, 0.7f), &table);
+  MeshBuilder rim;
+  rim.setTransform(glm::translate(glm::mat4(1), {0, kFloorY - kTableHeight / 2 - 0.02f, 0}))
+      .cylinder(kTableRadius + 0.08f, kTableHeight, 64);
+  auto glow = material({0.96f, 0.85f, 0.0f, 1}, 0.3f);
+  glow->emission = {0.5f, 0.42f, 0.0f};
+  meshObject(scene, "Rim", rim, glow);
+  return table;
+}
+
+void buildLights(Scene& scene) {
+  Object& key = scene.create("KeyLight");
+  key.setEulerAngles({50, 35, 0});
+  key.add<Light>(LightType::Directional).intensity = 1.2f;
+  for (float side : {-1.0f, 1.0f}) {
+    Object& spot = scene.create(side < 0 ? "SpotLeft" : "SpotRight");
+    spot.setPosition({side * 6, 7.5f, -5});
+    spot.lookAt({0, kFloorY, 0});
+    Light& light = spot.add<Light>(LightType::Spot);
+    light.range = 20;
+    light.spotAngle = 50;
+    light.intensity = 2.0f;
+    light.color = side < 0 ? glm::vec3(1.0f, 0.95f, 0.85f) : glm::vec3(0.85f, 0.9f, 1.0f);
+  }
+  Object& sky = scene.create("Environment");
+  EnvironmentSettings& look = sky.add<Environment>().settings;
+  look.skyTop = {0.10f, 0.11f, 0.13f};
+  look.skyHorizon = {0.22f, 0.23f, 0.27f};
+  look.ground = {0.10f, 0.11f, 0.12f};
+  look.ambientSky = {0.55f, 0.57f, 0.62f};
+  look.ambientGround = {0.25f, 0.25f, 0.27f};
+  look.fogColor = {0.16f, 0.17f, 0.20f};
+  look.fogStart = 25;
+  look.fogEnd = 60;
+}
+
+}  // namespace
+
+Showroom buildShowroom(Scene& scene) {
+  buildRoom(scene);
+  Object& table = buildTurntable(scene);
+  buildLights(scene);
+  Showroom room;
+  Object& spawn = scene.create("CarSpawnPoint");
+  spawn.setPosition({0, kFloorY, 0});
+  spawn.setEulerAngles({0, -125, 0});  // a three-quarter view from the front
+  room.spawnPoint = &spawn;
+  Object& pivot = scene.create("CameraPivot");
+  pivot.setPosition(kPivot);
+  Object& camera = scene.create("Main Camera", &pivot);
+  camera.setTag("MainCamera");
+  camera.local().position = kCarFraming;
+  camera.setLocalEulerAngles({2, 0, 0});
+  camera.add<Camera>().fieldOfView = kCameraFov;
+  auto& orbit = camera.add<game::MouseOrbitImproved>();
+  orbit.garageBaseObject = &table;
+  orbit.canRotate = true;
+  room.camera = &camera;
+  return room;
+}
+
+}  // namespace scenes::garage
