@@ -14,7 +14,8 @@ using namespace engine;
 using namespace scenes::menu;
 
 constexpr glm::vec2 kStatus{620, 250};
-constexpr glm::vec2 kPromoSize{170, 170};  // the promotion server's pictures are square
+// Above the next button, clear of the side buttons at 4:3; the promotion pictures are square.
+constexpr glm::vec2 kPromoSize{92, 92};
 
 void status(Object& canvas, game::GameOver& screen) {
   Object& panel = ui::rect(canvas, "StatusPanel", ui::kTop, {0, 86}, kStatus);
@@ -116,7 +117,7 @@ void buildGameOverScene(Scene& scene) {
   screen.noInternetPopup =
       &notice(canvas, "NoInternetPopup", tr("没有网络", "No internet"),
               tr("请打开网络，继续下一关。", "Switch on your internet to play the next level."));
-  buildPromoPicture(canvas, ui::kTopRight, {-16, 86}, kPromoSize);
+  buildPromoPicture(canvas, ui::kBottomRight, {-16, -98}, kPromoSize);
   screen.FeedbackPanel = &buildFeedbackForm(canvas);
   // Free drive has no levels to list or go on to: its own three buttons take their place.
   Object& free = ui::rect(canvas, "FreeDriveButtons", ui::kBottom, {0, -26}, {560, 64});

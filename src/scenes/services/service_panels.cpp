@@ -101,10 +101,6 @@ void buildPromoPicture(Object& parent, glm::vec2 anchor, glm::vec2 position, glm
   Button& tap = frame.add<Button>();
   tap.handler = "OpenVimo";
   tap.target = &promo;
-  Object& tag = ui::rect(frame, "Tag", ui::kTopLeft, {8, 8}, {64, 22});
-  ui::panel(tag, style::kSignalYellow, 6).raycastTarget = false;
-  label(tag, "Text", ui::kCentre, {0, 0}, {60, 20}, tr("推荐", "Try it"),
-        {style::kTextSmall, style::kInk, true});
 }
 
 void buildSaleBanner(Object& parent, glm::vec2 anchor, glm::vec2 position) {
