@@ -1,0 +1,49 @@
+#include "scenes/sound/sound_bank.h"
+
+#include <future>
+
+#include "scenes/sound/effects.h"
+#include "scenes/sound/music.h"
+
+namespace scenes::sound {
+
+namespace {
+
+namespace synth = engine::synth;
+
+SoundBank render() {
+  auto later = [](Song song) {
+    return std::async(std::launch::async, [song = std::move(song)] { return renderSong(song); });
+  };
+  std::future<engine::AudioClipPtr> menu = later(menuSong());
+  std::vector<std::future<engine::AudioClipPtr>> driving;
+  for (Song& song : drivingSongs()) {
+    driving.push_back(later(std::move(song)));
+  }
+  SoundBank bank;
+  bank.engineIdle = synth::toClip(engineIdleLoop(), "engine idle");
+  bank.engineLoad = synth::toClip(engineLoadLoop(), "engine load");
+  bank.road = synth::toClip(roadLoop(), "road");
+  bank.skid = synth::toClip(skidLoop(), "skid");
+  bank.gravel = synth::toClip(gravelLoop(), "gravel");
+  bank.siren = synth::toClip(sirenLoop(), "siren");
+  bank.horn = synth::toClip(horn(), "horn");
+  bank.tick = synth::toClip(blinkerTick(), "tick");
+  bank.click = synth::toClip(uiClick(), "click");
+  bank.coin = renderSong(coinJingle());
+  bank.win = renderSong(winJingle());
+  bank.menuMusic = menu.get();
+  for (auto& track : driving) {
+    bank.drivingMusic.push_back(track.get());
+  }
+  return bank;
+}
+
+}  // namespace
+
+const SoundBank& soundBank() {
+  static const SoundBank bank = render();
+  return bank;
+}
+
+}  // namespace scenes::sound
