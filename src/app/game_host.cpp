@@ -28,6 +28,7 @@
 #include "platform/private_files.h"
 #include "platform/settings_sqlite.h"
 #include "platform/window_sdl.h"
+#include "scenes/links/game_links.h"
 #include "scenes/scene_catalogue.h"
 
 namespace app {
@@ -156,6 +157,7 @@ void GameHost::startServices() {
   game::ServicesConfig::Use(game::ServicesConfig::Load(assets_), options_.server);
   game::connectHud();
   game::ConnectServiceLinks();
+  scenes::connectGameLinks();
   game::AdShow::use(*host_);
   game::LanguageManager::Awake(device.systemLanguage, options_.language);
 }

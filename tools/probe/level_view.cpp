@@ -60,7 +60,7 @@ std::optional<CarReading> readCar() {
   }
   CarReading reading;
   engine::Object& body = car->object();
-  reading.name = body.root()->name();
+  reading.name = body.name();
   reading.position = body.position();
   glm::vec3 forward = body.forward();
   float heading = std::atan2(forward.x, forward.z) * kDegrees;

@@ -35,6 +35,15 @@ std::int64_t wallClockNow() {
   return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
+Json settingJson(const platform::SettingsStore& store, const std::string& key) {
+  auto value = store.get(key);
+  if (!value) {
+    return nullptr;
+  }
+  return std::visit([](const auto& v) { return Json(v); }, *value);
+}
+}  // namespace
+
 double number(const CommandLine& command, size_t index, const char* what) {
   if (index >= command.words.size()) {
     throw CommandError{std::string("missing ") + what};
@@ -50,15 +59,6 @@ double number(const CommandLine& command, size_t index, const char* what) {
     throw CommandError{std::string("not a number: ") + command.words[index]};
   }
 }
-
-Json settingJson(const platform::SettingsStore& store, const std::string& key) {
-  auto value = store.get(key);
-  if (!value) {
-    return nullptr;
-  }
-  return std::visit([](const auto& v) { return Json(v); }, *value);
-}
-}  // namespace
 
 Session::Session(app::Options options) : options_(std::move(options)) {
   addCommands();
@@ -91,6 +91,8 @@ void Session::addCommands() {
       {"shot", bind(&Session::commandShot)},
       {"level", bind(&Session::commandLevel)},
       {"route", bind(&Session::commandRoute)},
+      {"drive", bind(&Session::commandDrive)},
+      {"bench", bind(&Session::commandBench)},
   };
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/game_host.h"
 #include "command_line.h"
+#include "driver/test_driver.h"
 #include "log_capture.h"
 
 namespace probe {
@@ -46,6 +47,9 @@ class Session {
   Json commandShot(const CommandLine& command);
   Json commandLevel(const CommandLine& command);
   Json commandRoute(const CommandLine& command);
+  Json commandDrive(const CommandLine& command);
+  Json commandBench(const CommandLine& command);
+  DriveResult driveLevel(bool lawful, double seconds, const std::function<void()>& frame);
   bool tapIfThere(const std::string& action);
   bool controlsShowing();
   void collectAlerts();
@@ -63,5 +67,8 @@ class Session {
 struct CommandError {
   std::string message;
 };
+
+// The command's word at `index` as a number; a CommandError naming `what` otherwise.
+double number(const CommandLine& command, size_t index, const char* what);
 
 }  // namespace probe

@@ -93,7 +93,7 @@ void DrivingButtons::callHud(float value) {
 
 void DrivingButtons::pressByPlayer() {
   isDown();
-  callHud(1);
+  callHud(pressValue);
 }
 
 void DrivingButtons::releaseByPlayer() {

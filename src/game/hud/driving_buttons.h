@@ -15,6 +15,12 @@ class DrivingButtons : public engine::Component {
  public:
   static constexpr double kBlinkPeriod = 0.5;  // s per half blink of the first-run look
 
+  // What a press hands the HUD's handler. The scene sets it per pedal: the accelerator is on
+  // or off, while the brake pedal's press is a small negative value, a braking demand that
+  // the car turns into reverse once stopped (a positive one would drive it forward).
+  static constexpr float kAcceleratorPress = 1.0f;
+  static constexpr float kBrakePress = -0.006f;
+  float pressValue = kAcceleratorPress;
   bool isPressed = false;
   bool isAcce = false;
   bool isBrake = false;

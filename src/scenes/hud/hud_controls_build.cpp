@@ -41,6 +41,8 @@ engine::Object& buildPedal(HudBuild& b, engine::Object& panel, const char* name,
   auto& widget = pedal.add<game::DrivingButtons>();
   widget.isAcce = accelerator;
   widget.isBrake = !accelerator;
+  widget.pressValue =
+      accelerator ? game::DrivingButtons::kAcceleratorPress : game::DrivingButtons::kBrakePress;
   return pedal;
 }
 

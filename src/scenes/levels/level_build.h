@@ -17,6 +17,8 @@ void buildSpots(engine::Scene& scene, const game::levels::LevelLayout& layout,
 // Every rule zone: its trigger volumes, behaviour, signs and paint.
 void buildZones(engine::Scene& scene, const game::levels::LevelLayout& layout,
                 const std::filesystem::path& assetRoot);
+// The main camera with its chase rig and the listener.
+void buildCamera(engine::Scene& scene);
 // The page before the level: what to do, and the signs the level judges.
 void buildPages(engine::Scene& scene, const game::levels::LevelLayout& layout);
 

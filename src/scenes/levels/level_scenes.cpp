@@ -53,6 +53,7 @@ void buildLevelScene(engine::Scene& scene, const std::filesystem::path& assetRoo
   auto& gm = holder.add<game::GameManager>();
   configureManager(gm, layout);
   buildCarSlot(scene, layout, gm);
+  levels::buildCamera(scene);
   levels::buildSpots(scene, layout, gm);
   gm.arrow = &levels::addGuidanceArrow(scene);
   levels::buildZones(scene, layout, assetRoot);

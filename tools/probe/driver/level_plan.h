@@ -1,0 +1,39 @@
+#pragma once
+// What the test driver makes of a level before it sets off: the lawful path, where it must
+// stand still (stop lines and the spots it parks in), the limits along the way, and the turns
+// it signals for. Read from the level's layout on the town map, as a player reads the signs.
+#include <vector>
+
+#include "driver/path_follower.h"
+
+namespace game::levels {
+struct LevelLayout;
+}
+namespace game::map {
+class MapModel;
+}
+
+namespace probe {
+
+struct SignalledTurn {
+  float fromMetres;  // switch the blinker on here ...
+  float toMetres;    // ... and off here
+  bool right;
+};
+
+struct LevelPlan {
+  PathPlan path;
+  std::vector<SignalledTurn> turns;
+  // Indices into path.stops of the stops that are parking spots (held until the spot counts).
+  std::vector<size_t> parkingStops;
+  bool reverseIntoLastBay = false;
+};
+
+// `lawful` false gives the reckless plan: flat out, no limits, no signals, stopping only to park.
+LevelPlan planLevel(const game::levels::LevelLayout& layout, const game::map::MapModel& map,
+                    bool lawful);
+
+// Metres along `points` of the point nearest `where`.
+float metresAlong(const std::vector<glm::vec2>& points, glm::vec2 where);
+
+}  // namespace probe

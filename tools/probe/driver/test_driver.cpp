@@ -1,0 +1,311 @@
+#include "driver/test_driver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <stdexcept>
+
+#include "app/game_host.h"
+#include "driver/level_plan.h"
+#include "driver/path_follower.h"
+#include "driver/touch_panel.h"
+#include "engine/scene/object.h"
+#include "game/hud/steering.h"
+#include "game/hud/ui_manager.h"
+#include "game/level/game_manager.h"
+#include "game/levels/current_level.h"
+#include "game/state/zel_game_constants.h"
+#include "game/vehicle/vehicle_control.h"
+#include "level_view.h"
+#include "scenes/assets.h"
+
+namespace probe {
+
+namespace {
+
+using State = game::GameManager::AllGameStates;
+
+constexpr float kWheelGripRadius = 0.7f;    // share of the wheel's radius the finger holds at
+constexpr float kWheelReach = 150.0f;       // degrees either side of the top the finger may go
+constexpr float kWheelStepDegrees = 60.0f;  // most the finger turns the wheel in one frame
+constexpr double kButtonCooldown = 0.4;     // s between taps on one button, as a person's
+constexpr float kHalfWheelbase = 1.35f;     // m from the body's centre to the front axle
+constexpr float kRestingSpeed = 0.3f;       // m/s below which the brake pedal is let go
+constexpr const char* kWheel = "SteeringWheel";
+constexpr const char* kAccelerator = "Accelerator";
+constexpr const char* kBrake = "Brake";
+
+glm::vec2 ground(const glm::vec3& v) {
+  return {v.x, v.z};
+}
+
+// The finger on the on-screen wheel. The wheel turns by the change of the finger's angle round
+// its centre, so the finger is moved by what is still missing, read back every frame.
+class WheelHand {
+ public:
+  explicit WheelHand(TouchPanel& panel) : panel_(panel) {}
+
+  void turnTo(float wantedDegrees, float wheelDegrees) {
+    std::optional<glm::vec2> centre = panel_.centreOf(kWheel);
+    if (!centre) {
+      return;
+    }
+    centre_ = *centre;
+    radius_ = kWheelGripRadius * panel_.radiusOf(kWheel);
+    float missing = std::clamp(wantedDegrees - wheelDegrees, -kWheelStepDegrees, kWheelStepDegrees);
+    if (!held_) {
+      fingerDegrees_ = 0;
+      panel_.down(TouchPanel::kWheelFinger, at(fingerDegrees_));
+      held_ = true;
+      return;
+    }
+    float next = fingerDegrees_ + missing;
+    if (std::fabs(next) > kWheelReach) {
+      // Out of reach: let go and take hold again at the top, as a hand does.
+      panel_.up(TouchPanel::kWheelFinger, at(fingerDegrees_));
+      held_ = false;
+      return;
+    }
+    fingerDegrees_ = next;
+    panel_.move(TouchPanel::kWheelFinger, at(fingerDegrees_));
+  }
+
+  void letGo() {
+    if (held_) {
+      panel_.up(TouchPanel::kWheelFinger, at(fingerDegrees_));
+      held_ = false;
+    }
+  }
+
+ private:
+  // Clockwise from the top; the window's y grows downward.
+  glm::vec2 at(float degrees) const {
+    float radians = glm::radians(degrees);
+    return centre_ + radius_ * glm::vec2(std::sin(radians), -std::cos(radians));
+  }
+
+  TouchPanel& panel_;
+  glm::vec2 centre_{0};
+  float radius_ = 0;
+  float fingerDegrees_ = 0;
+  bool held_ = false;
+};
+
+// The finger on the pedals: on one of them, or lifted.
+class PedalFoot {
+ public:
+  explicit PedalFoot(TouchPanel& panel) : panel_(panel) {}
+
+  void press(const char* pedal) {
+    if (pedal == on_) {
+      return;
+    }
+    lift();
+    if (pedal == nullptr) {
+      return;
+    }
+    if (std::optional<glm::vec2> centre = panel_.centreOf(pedal)) {
+      panel_.down(TouchPanel::kPedalFinger, *centre);
+      where_ = *centre;
+      on_ = pedal;
+    }
+  }
+
+  void lift() {
+    if (on_ != nullptr) {
+      panel_.up(TouchPanel::kPedalFinger, where_);
+      on_ = nullptr;
+    }
+  }
+
+ private:
+  TouchPanel& panel_;
+  const char* on_ = nullptr;
+  glm::vec2 where_{0};
+};
+
+class Drive {
+ public:
+  Drive(app::GameHost& game, const DriveOptions& options, LevelPlan plan)
+      : game_(game),
+        options_(options),
+        plan_(std::move(plan)),
+        follower_(plan_.path),
+        panel_(game),
+        wheel_(panel_),
+        foot_(panel_) {}
+
+  // One frame's decisions; false once the level has ended.
+  bool step(double dt);
+  DriveResult finish(double seconds);
+
+ private:
+  bool ended() const;
+  bool answerMessages();
+  // False while the driver is still getting ready.
+  bool settleIn();
+  void signal(float progress, const game::VehicleControl& car);
+  void tapOnce(const char* button);
+
+  app::GameHost& game_;
+  DriveOptions options_;
+  LevelPlan plan_;
+  PathFollower follower_;
+  TouchPanel panel_;
+  WheelHand wheel_;
+  PedalFoot foot_;
+  double clock_ = 0;
+  double lastTap_ = -1;
+  double metres_ = 0;
+  std::optional<glm::vec2> lastPosition_;
+  int startLives_ = -1;
+  int lowestLives_ = 0;
+};
+
+bool Drive::ended() const {
+  const game::GameManager* manager = levelManager();
+  if (manager == nullptr) {
+    return true;
+  }
+  return manager->currentGameState == State::GAMEWIN ||
+         manager->currentGameState == State::GAMELOSE;
+}
+
+void Drive::tapOnce(const char* button) {
+  if (clock_ - lastTap_ < kButtonCooldown) {
+    return;
+  }
+  if (panel_.press(button)) {
+    lastTap_ = clock_;
+  }
+}
+
+bool Drive::answerMessages() {
+  // An instructor's message that asks for OK, and a revive offer the driver always declines.
+  for (const char* button : {"OKOnFullNotification", "NoThanksOnRevive"}) {
+    if (panel_.buttonAt(button)) {
+      foot_.lift();
+      wheel_.letGo();
+      tapOnce(button);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool Drive::settleIn() {
+  // A careful driver buckles up before touching a pedal.
+  game::UIManager* hud = game::UIManager::ui;
+  if (!options_.lawful || hud == nullptr || hud->seatBeltOn) {
+    return true;
+  }
+  tapOnce("SeatBelt");
+  return false;
+}
+
+void Drive::signal(float progress, const game::VehicleControl& car) {
+  bool wantLeft = false;
+  bool wantRight = false;
+  for (const SignalledTurn& turn : plan_.turns) {
+    if (progress >= turn.fromMetres && progress <= turn.toMetres) {
+      (turn.right ? wantRight : wantLeft) = true;
+    }
+  }
+  if (wantLeft != car.isLeftBlinkerOn) {
+    tapOnce("LeftBlinker");
+  } else if (wantRight != car.isRightBlinkerOn) {
+    tapOnce("RightBlinker");
+  }
+}
+
+bool Drive::step(double dt) {
+  clock_ += dt;
+  panel_.release();  // a tap's finger comes up the frame after it went down
+  if (ended()) {
+    foot_.lift();
+    wheel_.letGo();
+    return false;
+  }
+  game::GameManager* manager = levelManager();
+  if (startLives_ < 0) {
+    startLives_ = lowestLives_ = manager->currentDamage;
+  }
+  lowestLives_ = std::min(lowestLives_, manager->currentDamage);
+  if (answerMessages()) {
+    return true;
+  }
+  if (!settleIn()) {
+    return true;
+  }
+  game::VehicleControl* car = playerCar();
+  if (car == nullptr) {
+    return true;
+  }
+  engine::Object& body = car->object();
+  glm::vec3 forward = body.forward();
+  CarView view;
+  view.position = ground(body.position() + forward * kHalfWheelbase);
+  view.headingRadians = std::atan2(forward.x, forward.z);
+  std::optional<CarReading> reading = readCar();
+  view.speed = reading ? reading->metresPerSecond : 0;
+  if (lastPosition_) {
+    metres_ += glm::distance(*lastPosition_, view.position);
+  }
+  lastPosition_ = view.position;
+
+  Controls controls = follower_.decide(view, static_cast<float>(dt));
+  if (options_.lawful) {
+    signal(follower_.progressMetres(), *car);
+  }
+  // Held at rest, the brake pedal would reverse the car; a stopped car holds itself.
+  bool braking = controls.brake && view.speed > kRestingSpeed;
+  foot_.press(controls.accelerate ? kAccelerator : braking ? kBrake : nullptr);
+  float wheelDegrees = 0;
+  float maximum = 0;
+  if (game::UIManager* hud = game::UIManager::ui; hud != nullptr && hud->steering) {
+    wheelDegrees = hud->steering->wheelAngle;
+    maximum = hud->steering->maximumSteeringAngle;
+  }
+  wheel_.turnTo(controls.steer * maximum, wheelDegrees);
+  return true;
+}
+
+DriveResult Drive::finish(double seconds) {
+  panel_.release();
+  foot_.lift();
+  wheel_.letGo();
+  DriveResult result;
+  const game::GameManager* manager = levelManager();
+  State state = manager != nullptr ? manager->currentGameState : State::OTHER;
+  result.result = state == State::GAMEWIN ? "won" : state == State::GAMELOSE ? "lost" : "timeout";
+  result.stars = manager != nullptr && state == State::GAMEWIN
+                     ? manager->StarCalculatorBasedOnRulesFollowed()
+                     : 0;
+  result.rulesBroken = game::ZelGameConstants::run.noOfRulesNotFollowed;
+  result.collisions = startLives_ < 0 ? 0 : std::max(0, startLives_ - lowestLives_);
+  result.seconds = seconds;
+  result.metres = metres_;
+  return result;
+}
+
+}  // namespace
+
+TestDriver::TestDriver(app::GameHost& game, std::function<void()> stepFrame, double framesPerSecond)
+    : game_(game), stepFrame_(std::move(stepFrame)), frameSeconds_(1.0 / framesPerSecond) {}
+
+DriveResult TestDriver::drive(const DriveOptions& options) {
+  const game::levels::LevelLayout* layout = game::levels::currentLevel();
+  if (layout == nullptr || levelManager() == nullptr) {
+    throw std::runtime_error("no level is running");
+  }
+  const auto& map = game::levels::townMap(scenes::assets().root);
+  Drive drive(game_, options, planLevel(*layout, map, options.lawful));
+  double seconds = 0;
+  while (seconds < options.maxSeconds && drive.step(frameSeconds_)) {
+    stepFrame_();
+    seconds += frameSeconds_;
+  }
+  return drive.finish(seconds);
+}
+
+}  // namespace probe
