@@ -62,15 +62,15 @@ engine::EnvironmentSettings skyOf(TimeOfDay time) {
       break;
     case TimeOfDay::Night:
       s.skyTop = {0.02f, 0.03f, 0.09f};
-      // The town's own glow warms the horizon; a blue-black one matched the unlit asphalt, so
+      // The town's own glow lifts the horizon; a blue-black one matched the unlit asphalt, so
       // the street seemed to open onto the sky.
-      s.skyHorizon = {0.20f, 0.17f, 0.27f};
+      s.skyHorizon = {0.15f, 0.15f, 0.31f};
       s.ground = {0.05f, 0.05f, 0.07f};
       s.sunGlow = {0.55f, 0.62f, 0.85f};
       s.ambientSky = {0.20f, 0.24f, 0.38f};
       s.ambientGround = {0.10f, 0.09f, 0.10f};
       s.ambientIntensity = 0.55f;
-      s.fogColor = {0.14f, 0.13f, 0.21f};
+      s.fogColor = {0.11f, 0.11f, 0.22f};
       s.fogStart = 60.0f;
       s.fogEnd = 600.0f;
       s.exposure = 1.15f;

@@ -80,7 +80,7 @@ TEST(TownView, StreetViewsAtEachHourDrawGroundSkyAndLightWithinBudget) {
   }
   const Hour hours[] = {{kDayScene, {0.76f, 0.86f, 0.96f}},
                         {kDuskScene, {0.98f, 0.62f, 0.42f}},
-                        {kNightScene, {0.20f, 0.17f, 0.27f}}};
+                        {kNightScene, {0.15f, 0.15f, 0.31f}}};
   double dayBrightness = 0;
   for (const Hour& hour : hours) {
     TownWorld town(hour.scene);
