@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/game_fixture.h"
+#include "game/rules/zone_steps.h"
 #include "game/services/load_dynamic_data.h"
 #include "game/services/zel_dynamic.h"
 #include "game/state/prefs.h"
@@ -195,6 +196,10 @@ TEST(RemoteConfigOverHttp, ChangedValuesTakeEffectAndSurviveARestart) {
   EXPECT_EQ(Zel::RoadSignsCoinsPenalty.get(), 77);
   EXPECT_EQ(Prefs::arrays().getIntArray("city_driving_star_1").at(0), 999);
   EXPECT_EQ(Prefs::arrays().getIntArray("city_driving_star_1").size(), 100u);
+  // In play: the next road sign ignored costs the server's penalty.
+  Prefs::store().setInt(Zel::KEY_COINBALANCE, 500);
+  zone::Charge(zone::RoadSignPenalty());
+  EXPECT_EQ(Prefs::store().getInt(Zel::KEY_COINBALANCE), 500 - 77);
 }
 
 TEST(RemoteConfigOffline, TheBundledReplyAnswersAndNothingElseIsAsked) {
