@@ -1,6 +1,4 @@
-// The table of zone kinds that level files may name. The sign zones' behaviour is attached here;
-// the speed, stop and signal kinds are known to the format already and get their behaviour from
-// setZoneBehaviour once it is built.
+// The table of zone kinds that level files may name, and the sign zones' part of it.
 #include "game/levels/zone_kinds.h"
 
 #include <algorithm>
@@ -9,6 +7,7 @@
 
 #include "engine/scene/object.h"
 #include "game/levels/level_file.h"
+#include "game/levels/zone_kind_make.h"
 #include "game/rules/collider_generic.h"
 #include "game/rules/double_line.h"
 #include "game/rules/one_way.h"
@@ -46,24 +45,12 @@ Behaviour keepAway(bool cycling) {
   };
 }
 
-ZoneKind kind(std::string name, Placement placement, Across across, bool counts, std::string sign,
-              Paint paint, Behaviour attach) {
-  ZoneKind k;
-  k.name = std::move(name);
-  k.placement = placement;
-  k.across = across;
-  k.counts = counts;
-  k.sign = std::move(sign);
-  k.paint = paint;
-  k.attach = std::move(attach);
-  return k;
-}
+}  // namespace
 
-ZoneKind withFields(ZoneKind k, std::vector<std::string> needs, std::vector<std::string> allows) {
-  k.needs = std::move(needs);
-  k.allows = std::move(allows);
-  return k;
-}
+namespace {
+
+using make::kind;
+using make::withFields;
 
 // A kind whose line carries its own message (a restricted area's warning).
 ZoneKind saying(ZoneKind k) {
@@ -71,7 +58,9 @@ ZoneKind saying(ZoneKind k) {
   return k;
 }
 
-std::vector<ZoneKind> signZones() {
+}  // namespace
+
+std::vector<ZoneKind> make::signZones() {
   using P = Placement;
   using A = Across;
   std::vector<ZoneKind> kinds{
@@ -113,30 +102,17 @@ std::vector<ZoneKind> signZones() {
   return kinds;
 }
 
-// Kinds whose behaviour is built elsewhere; the format knows where they stand already.
-std::vector<ZoneKind> laterZones() {
-  using P = Placement;
-  using A = Across;
-  return {
-      withFields(kind("speed_limit", P::Stretch, A::Lanes, true, "", Paint::None, {}), {"mph"},
-                 {"school"}),
-      withFields(kind("min_speed", P::Stretch, A::Lanes, true, "", Paint::None, {}), {"mph"}, {}),
-      kind("stop_sign", P::Arm, A::Lanes, false, "menu/sign_stop", Paint::None, {}),
-      kind("yield_sign", P::Arm, A::Lanes, false, "menu/sign_yield", Paint::None, {}),
-      kind("red_light", P::Arm, A::Lanes, true, "", Paint::None, {}),
-      kind("no_parking", P::Stretch, A::Edge, true, "menu/sign_no_parking", Paint::Hatched, {}),
-  };
-}
+namespace {
 
 // A deque, so that kinds added later never move the ones already handed out.
 std::deque<ZoneKind>& table() {
   static std::deque<ZoneKind> kinds = [] {
     std::deque<ZoneKind> all;
-    for (ZoneKind& sign : signZones()) {
+    for (ZoneKind& sign : make::signZones()) {
       all.push_back(std::move(sign));
     }
-    for (ZoneKind& later : laterZones()) {
-      all.push_back(std::move(later));
+    for (ZoneKind& rule : make::ruleZones()) {
+      all.push_back(std::move(rule));
     }
     return all;
   }();
@@ -171,6 +147,10 @@ void addZoneKind(ZoneKind kind) {
   } else {
     kinds.push_back(std::move(kind));
   }
+}
+
+std::string volumeName(int index) {
+  return "Volume_" + std::to_string(index);
 }
 
 bool setZoneBehaviour(std::string_view name, Behaviour attach) {

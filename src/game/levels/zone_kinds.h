@@ -41,7 +41,18 @@ enum class Paint {
   Hatched,       // keep clear, restricted
 };
 
+// Zones of more than one volume, each volume with its own part to play. The placement lays the
+// volumes out in the order given; the behaviour finds them under the zone by that order.
+enum class Shape {
+  Single,    // one volume, or a row of them along a stretch, all alike
+  StopPair,  // 0: before the stop line, where the car stops; 1: the stopper past the line
+  RedLight,  // 0: arming, before the stop line; 1: the detector past it
+  Flagger,   // 0: the approach; 1: the flagger's zone, from the approach to past the flagger
+};
+
 using Behaviour = std::function<void(engine::Object& zone, const RuleLine& line)>;
+// The sign a line of the kind puts up, when it depends on the line (a speed limit's number).
+using SignChoice = std::function<std::string(const RuleLine& line)>;
 
 struct ZoneKind {
   std::string name;
@@ -53,8 +64,14 @@ struct ZoneKind {
   std::vector<std::string> needs;   // fields a line of this kind must carry besides its place
   std::vector<std::string> allows;  // fields it may carry
   bool needsSay = false;            // the line carries its own message
-  Behaviour attach;                 // empty while the kind's behaviour is not built yet
+  Shape shape = Shape::Single;
+  bool hovOnly = false;  // only the high-occupancy lane of the judged direction
+  SignChoice signFor;    // overrides `sign` when set
+  Behaviour attach;      // empty while the kind's behaviour is not built yet
 };
+
+// The name of volume `index` under a zone object, as the scene builder makes it.
+std::string volumeName(int index);
 
 // Null when no such kind.
 const ZoneKind* findZoneKind(std::string_view name);

@@ -12,12 +12,17 @@ namespace game::levels {
 
 namespace {
 
-constexpr float kZoneHeight = 3.0f;    // m: tall enough for any car's body
-constexpr float kPieceLength = 10.0f;  // m: a curved stretch is boxed this finely
-constexpr float kGateLength = 3.0f;    // m along the road
-constexpr float kArmDepth = 3.0f;      // m before the stop line
-constexpr float kSignSetBack = 0.9f;   // m behind the kerb face, on the pavement
-constexpr float kSignAhead = 2.0f;     // m before where the zone begins
+constexpr float kZoneHeight = 3.0f;        // m: tall enough for any car's body
+constexpr float kPieceLength = 10.0f;      // m: a curved stretch is boxed this finely
+constexpr float kGateLength = 3.0f;        // m along the road
+constexpr float kArmDepth = 3.0f;          // m before the stop line
+constexpr float kSignSetBack = 0.9f;       // m behind the kerb face, on the pavement
+constexpr float kSignAhead = 2.0f;         // m before where the zone begins
+constexpr float kStopDepth = 6.0f;         // m before a stop line where a stop counts
+constexpr float kPastLine = 1.0f;          // m past the stop line where the stopper begins
+constexpr float kStopperDepth = 2.0f;      // m
+constexpr float kFlaggerApproach = 15.0f;  // m before the flagger where a car may stop
+constexpr float kFlaggerBeyond = 8.0f;     // m past the flagger that its zone still covers
 
 const map::Road& roadNamed(const map::MapModel& map, const std::string& name, int& index) {
   index = map.findRoad(name);
@@ -54,6 +59,21 @@ Volume boxAcross(const map::Road& road, float from, float to, std::pair<float, f
           {band.second - band.first, kZoneHeight, length}};
 }
 
+std::string pictureOf(const ZoneKind& kind, const RuleLine& line) {
+  return kind.signFor ? kind.signFor(line) : kind.sign;
+}
+
+// The band of the high-occupancy lane that runs `forward` on a road piece.
+std::pair<float, float> hovBand(const map::MapModel& map, int segment, bool forward) {
+  for (int index : map.segments()[static_cast<std::size_t>(segment)].lanes) {
+    const map::Lane& lane = map.lanes()[static_cast<std::size_t>(index)];
+    if (lane.forward == forward && lane.hov) {
+      return {lane.offset - lane.width / 2, lane.offset + lane.width / 2};
+    }
+  }
+  throw PlaceError{"needs a high-occupancy lane that way"};
+}
+
 PaintLine paintAlong(const map::Road& road, float from, float to, float offset, Paint paint) {
   return {road.centre.slice(from, to).offset(offset).points(), paint, 0};
 }
@@ -80,7 +100,8 @@ void placeStretch(const map::MapModel& map, const RuleLine& line, const ZoneKind
     throw PlaceError{"lies wholly inside junctions of " + line.road};
   }
   for (const OpenStretch& piece : open) {
-    const auto band = acrossBand(map, piece.segment, kind.across, forward);
+    const auto band = kind.hovOnly ? hovBand(map, piece.segment, forward)
+                                   : acrossBand(map, piece.segment, kind.across, forward);
     const int parts =
         std::max(1, static_cast<int>(std::ceil((piece.to - piece.from) / kPieceLength)));
     const float step = (piece.to - piece.from) / static_cast<float>(parts);
@@ -93,10 +114,11 @@ void placeStretch(const map::MapModel& map, const RuleLine& line, const ZoneKind
           paintAlong(road, piece.from, piece.to, paintOffset(kind, band, forward), kind.paint));
     }
   }
-  if (!kind.sign.empty()) {
+  const std::string picture = pictureOf(kind, line);
+  if (!picture.empty()) {
     const float start = forward ? open.front().from : open.back().to;
     const float before = forward ? std::max(0.0f, start - kSignAhead) : start + kSignAhead;
-    zone.signs.push_back(signAt(road, std::min(before, road.centre.length()), forward, kind.sign));
+    zone.signs.push_back(signAt(road, std::min(before, road.centre.length()), forward, picture));
   }
 }
 
@@ -113,12 +135,25 @@ void placeGate(const map::MapModel& map, const RuleLine& line, const ZoneKind& k
   }
   const bool forward = headsForward(road, line.at, line.heading);
   const auto band = acrossBand(map, segment, kind.across, forward);
+  glm::vec2 travel = road.centre.directionAt(line.at);
+  zone.line.line["_heading"] = map::headingOf(forward ? travel : -travel);
   const float half = kGateLength / 2;
-  zone.volumes.push_back(boxAcross(road, line.at - half, line.at + half, band));
-  if (!kind.sign.empty()) {
+  if (kind.shape == Shape::Flagger) {
+    // The approach, then the flagger's zone from the approach's start to past the flagger.
+    const float way = forward ? 1.0f : -1.0f;
+    const float start = std::clamp(line.at - way * kFlaggerApproach, 0.0f, road.centre.length());
+    const float beyond = std::clamp(line.at + way * kFlaggerBeyond, 0.0f, road.centre.length());
+    zone.volumes.push_back(
+        boxAcross(road, std::min(start, line.at), std::max(start, line.at), band));
+    zone.volumes.push_back(boxAcross(road, std::min(start, beyond), std::max(start, beyond), band));
+  } else {
+    zone.volumes.push_back(boxAcross(road, line.at - half, line.at + half, band));
+  }
+  const std::string picture = pictureOf(kind, line);
+  if (!picture.empty()) {
     const float before = forward ? line.at - kSignAhead : line.at + kSignAhead;
     zone.signs.push_back(
-        signAt(road, std::clamp(before, 0.0f, road.centre.length()), forward, kind.sign));
+        signAt(road, std::clamp(before, 0.0f, road.centre.length()), forward, picture));
   }
 }
 
@@ -164,6 +199,11 @@ void placeArm(const map::MapModel& map, const RuleLine& line, const ZoneKind& ki
   if (arm.lanesIn.empty()) {
     throw PlaceError{"names arm '" + line.arm + "' on which no lane arrives"};
   }
+  const int armIndex = static_cast<int>(&arm - junction.arms.data());
+  zone.line.line["_arm"] = armIndex;
+  if (kind.shape == Shape::RedLight && arm.control != map::Control::Signal) {
+    throw PlaceError{"names arm '" + line.arm + "' of " + junction.name + ", which has no signal"};
+  }
   float width = 0;
   glm::vec3 middle{0};
   for (int lane : arm.lanesIn) {
@@ -174,15 +214,26 @@ void placeArm(const map::MapModel& map, const RuleLine& line, const ZoneKind& ki
   middle /= static_cast<float>(arm.lanesIn.size());
   const glm::vec3 out{arm.outward.x, 0, arm.outward.y};
   const float inward = map::headingOf(-arm.outward);
-  zone.volumes.push_back({middle + out * (kArmDepth / 2), inward, {width, kZoneHeight, kArmDepth}});
+  if (kind.shape == Shape::StopPair || kind.shape == Shape::RedLight) {
+    // Where the car stops (or is armed) before the line, then the stopper (or detector) past it.
+    zone.volumes.push_back(
+        {middle + out * (kStopDepth / 2), inward, {width, kZoneHeight, kStopDepth}});
+    zone.volumes.push_back({middle - out * (kPastLine + kStopperDepth / 2),
+                            inward,
+                            {width, kZoneHeight, kStopperDepth}});
+  } else {
+    zone.volumes.push_back(
+        {middle + out * (kArmDepth / 2), inward, {width, kZoneHeight, kArmDepth}});
+  }
   // The town already puts up the sign of a junction's own control.
   const bool townSign = (kind.name == "stop_sign" && arm.control == map::Control::Stop) ||
                         (kind.name == "yield_sign" && arm.control == map::Control::Yield);
-  if (!kind.sign.empty() && !townSign) {
+  const std::string picture = pictureOf(kind, line);
+  if (!picture.empty() && !townSign) {
     const glm::vec2 side = map::leftOf(arm.outward) * (arm.halfLeft + kSignSetBack);
     const glm::vec3 base =
         junction.centre + out * (arm.stopAt + 1.0f) + glm::vec3(side.x, 0, side.y);
-    zone.signs.push_back({base, map::headingOf(arm.outward), kind.sign});
+    zone.signs.push_back({base, map::headingOf(arm.outward), picture});
   }
 }
 
@@ -197,10 +248,11 @@ void placeBox(const RuleLine& line, const ZoneKind& kind, PlacedZone& zone) {
          kind.paint,
          line.width});
   }
-  if (!kind.sign.empty()) {
+  const std::string picture = pictureOf(kind, line);
+  if (!picture.empty()) {
     const glm::vec2 edge = map::directionOf(line.boxHeading) * (line.length / 2 + 1.0f);
     zone.signs.push_back({base - glm::vec3(edge.x, 0, edge.y),
-                          map::headingOf(-map::directionOf(line.boxHeading)), kind.sign});
+                          map::headingOf(-map::directionOf(line.boxHeading)), picture});
   }
 }
 

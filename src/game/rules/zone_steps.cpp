@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "game/hud/hud_widgets.h"
 #include "game/hud/night_tutorial.h"
 #include "game/hud/ui_manager.h"
 #include "game/level/game_manager.h"
@@ -78,6 +79,23 @@ VehicleControl* playerControl() {
     return control;
   }
   return car.getInChildren<VehicleControl>();
+}
+
+float playerSpeed() {
+  GameManager* gm = manager();
+  return gm != nullptr && gm->myCar ? gm->myCar->speed() : 0.0f;
+}
+
+void Say(const std::string& text, bool stern) {
+  UIManager* hud = UIManager::ui;
+  if (hud == nullptr) {
+    return;
+  }
+  hud->ShowNotificationPanel(text, false);
+  const std::string& face = stern ? hud->angryFace : hud->happyFace;
+  if (!face.empty()) {
+    hud::setPicture(hud->instructorFace, face);
+  }
 }
 
 void Charge(int amount) {

@@ -40,6 +40,15 @@ bool hudRuns();
 bool isPlayerCar(const engine::Collider& collider);
 // The player's car controller, when the car has one.
 VehicleControl* playerControl();
+// The player's speed reading (rigid-body m/s times 2.7); 0 while there is no car.
+float playerSpeed();
+inline constexpr float kMphPerSpeed = 1.3f;  // the HUD's miles per hour per speed unit
+// True when the car's HUD reading is above `mph` (the limit zones' test).
+inline bool aboveMph(float speed, int mph) {
+  return speed * kMphPerSpeed > static_cast<float>(mph);
+}
+// An instructor message, with the stern or the happy face of the chosen instructor.
+void Say(const std::string& text, bool stern);
 
 // 1. The stored balance minus `amount`; the store may hold a negative value until Clamp.
 void Charge(int amount);
@@ -59,6 +68,38 @@ void Redraw();
 void LoseCheck();
 // Sets the lives to 0 (an instant-loss zone), before Redraw and LoseCheck.
 void LoseAllLives();
+
+// The car's colliders inside a zone of one or more volumes, so that the zone hears one arrival
+// and one departure per visit however many volumes and car colliders meet.
+class Presence {
+ public:
+  // True for the first collider in.
+  bool arrive() { return ++inside_ == 1; }
+  // True when the last one has left.
+  bool leave() {
+    inside_ = inside_ > 0 ? inside_ - 1 : 0;
+    return inside_ == 0;
+  }
+  bool inside() const { return inside_ > 0; }
+
+ private:
+  int inside_ = 0;
+};
+
+// Lets a zone that charges on every physics step act once per step, however many of its volumes
+// and the car's colliders touch. The zone opens it in fixedUpdate, which runs before the step.
+class StepGate {
+ public:
+  void open() { used_ = false; }
+  bool take() {
+    const bool first = !used_;
+    used_ = true;
+    return first;
+  }
+
+ private:
+  bool used_ = false;
+};
 
 // The headlight hints of night levels.
 struct NightHintTexts {

@@ -19,7 +19,7 @@ using game::levels::PlacedZone;
 using game::levels::Volume;
 
 void addVolume(engine::Scene& scene, engine::Object& zone, const Volume& volume, int index) {
-  engine::Object& piece = scene.create("Volume_" + std::to_string(index), &zone);
+  engine::Object& piece = scene.create(game::levels::volumeName(index), &zone);
   piece.setPosition(volume.base + glm::vec3(0, volume.size.y / 2, 0));
   piece.setEulerAngles({0, volume.heading, 0});
   auto& box = piece.add<engine::BoxCollider>();

@@ -1,0 +1,394 @@
+// Lane following, spacing and junction entry of the town's traffic.
+#include "game/traffic/traffic_sim.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game::traffic {
+
+namespace {
+
+constexpr float kMphToMs = 0.44704f;
+constexpr float kAccel = 2.0f;             // m/s² pulling away
+constexpr float kComfortBrake = 3.5f;      // m/s² it plans its stops with
+constexpr float kHardBrake = 8.0f;         // m/s² at most
+constexpr float kTurnSpeed = 5.0f;         // m/s round a corner
+constexpr float kUTurnSpeed = 3.0f;        // m/s
+constexpr float kStraightShare = 0.85f;    // of the cruise speed, straight over a junction
+constexpr float kSampleStep = 2.0f;        // m between the points it looks at ahead
+constexpr float kLookMin = 14.0f;          // m it always looks ahead
+constexpr float kOnPath = 1.7f;            // m: another car this near a point ahead is in the way
+constexpr float kStopWait = 1.0f;          // s standing at a stop line before going on
+constexpr float kAtLine = 2.5f;            // m from the line that counts as standing at it
+constexpr float kPriorityLook = 35.0f;     // m up a priority arm it checks before giving way
+constexpr float kConflictDistance = 2.6f;  // m: turn paths nearer than this cross
+constexpr float kSpawnClearance = 14.0f;   // m to any other car when placed
+constexpr int kSpawnTries = 400;
+
+float lengthOf(const map::Polyline& path) {
+  return path.length();
+}
+
+bool pathsMeet(const map::Polyline& a, const map::Polyline& b) {
+  for (float s = 0; s <= a.length(); s += 1.0f) {
+    const glm::vec2 p = map::ground(a.pointAt(s));
+    if (b.nearest(p).distance < kConflictDistance) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+TrafficSim::TrafficSim(const map::MapModel& map, std::uint64_t seed) : map_(map), random_(seed) {
+  const auto& turns = map.turns();
+  conflicts_.resize(turns.size());
+  for (const map::Junction& junction : map.junctions()) {
+    for (int a : junction.turns) {
+      for (int b : junction.turns) {
+        const map::Turn& ta = turns[static_cast<std::size_t>(a)];
+        const map::Turn& tb = turns[static_cast<std::size_t>(b)];
+        if (a == b || ta.fromLane == tb.fromLane) {
+          continue;  // one queue: the cars follow each other
+        }
+        if (ta.toLane == tb.toLane || pathsMeet(ta.path, tb.path)) {
+          conflicts_[static_cast<std::size_t>(a)].push_back(b);
+        }
+      }
+    }
+  }
+}
+
+const map::Polyline& TrafficSim::pathOf(const Agent& a) const {
+  if (a.turn != map::kNone) {
+    return map_.turns()[static_cast<std::size_t>(a.turn)].path;
+  }
+  return map_.lanes()[static_cast<std::size_t>(a.lane)].path;
+}
+
+int TrafficSim::chooseTurn(int lane) {
+  const auto& outs = map_.lanes()[static_cast<std::size_t>(lane)].turnsOut;
+  std::vector<int> ways;
+  std::vector<int> uTurns;
+  for (int t : outs) {
+    const map::Turn& turn = map_.turns()[static_cast<std::size_t>(t)];
+    const auto& beyond = map_.lanes()[static_cast<std::size_t>(turn.toLane)].turnsOut;
+    if (turn.forbidden || beyond.empty()) {
+      continue;  // not against a rule, and never into a lane that leads nowhere
+    }
+    (turn.kind == map::TurnKind::UTurn ? uTurns : ways).push_back(t);
+  }
+  const auto& pick = ways.empty() ? uTurns : ways;
+  if (pick.empty()) {
+    return map::kNone;
+  }
+  return pick[static_cast<std::size_t>(random_.range(0, static_cast<int>(pick.size())))];
+}
+
+void TrafficSim::place(Agent& a) {
+  const map::Polyline& path = pathOf(a);
+  a.position = path.pointAt(a.along);
+  a.heading = map::headingOf(path.directionAt(a.along));
+}
+
+bool TrafficSim::freeAt(const glm::vec3& point, float clearance, std::size_t self) const {
+  const glm::vec2 p = map::ground(point);
+  for (std::size_t i = 0; i < agents_.size(); ++i) {
+    if (i != self && glm::distance(map::ground(agents_[i].position), p) < clearance) {
+      return false;
+    }
+  }
+  for (const Obstacle& o : obstacles_) {
+    if (glm::distance(o.position, p) < clearance + o.radius) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool TrafficSim::respawn(std::size_t index, const std::function<bool(const glm::vec3&)>& allowed) {
+  const auto& lanes = map_.lanes();
+  for (int attempt = 0; attempt < kSpawnTries; ++attempt) {
+    const int lane = random_.range(0, static_cast<int>(lanes.size()));
+    const map::Lane& l = lanes[static_cast<std::size_t>(lane)];
+    const float length = lengthOf(l.path);
+    if (length < kCarLength * 3 || l.turnsOut.empty()) {
+      continue;
+    }
+    const float along = random_.range(kCarLength, length - kCarLength * 2);
+    const glm::vec3 point = l.path.pointAt(along);
+    if (!freeAt(point, kSpawnClearance, index) || !allowed(point)) {
+      continue;
+    }
+    Agent a;
+    a.lane = lane;
+    a.along = along;
+    a.next = chooseTurn(lane);
+    a.cruise = map_.speedClassOf(map_.segments()[static_cast<std::size_t>(l.segment)].road).mph *
+               kMphToMs * random_.range(0.8f, 0.95f);
+    a.speed = a.cruise * 0.5f;
+    place(a);
+    agents_[index] = a;
+    return true;
+  }
+  return false;
+}
+
+int TrafficSim::spawn(int count, const std::function<bool(const glm::vec3&)>& allowed) {
+  allowed_ = allowed;
+  int placed = 0;
+  for (int i = 0; i < count; ++i) {
+    agents_.emplace_back();
+    agents_.back().position = glm::vec3(1e9f);  // far from everything until placed
+    if (!respawn(agents_.size() - 1, allowed)) {
+      agents_.pop_back();
+      break;
+    }
+    ++placed;
+  }
+  return placed;
+}
+
+float TrafficSim::desiredSpeed(const Agent& a) const {
+  if (a.turn == map::kNone) {
+    return a.cruise;
+  }
+  switch (map_.turns()[static_cast<std::size_t>(a.turn)].kind) {
+    case map::TurnKind::Straight:
+      return a.cruise * kStraightShare;
+    case map::TurnKind::UTurn:
+      return kUTurnSpeed;
+    default:
+      return std::min(a.cruise, kTurnSpeed);
+  }
+}
+
+bool TrafficSim::conflictsWithTurn(int turn, std::size_t self) const {
+  const auto& crossing = conflicts_[static_cast<std::size_t>(turn)];
+  for (std::size_t i = 0; i < agents_.size(); ++i) {
+    const Agent& other = agents_[i];
+    if (i == self || other.turn == map::kNone) {
+      continue;
+    }
+    if (std::find(crossing.begin(), crossing.end(), other.turn) != crossing.end()) {
+      return true;
+    }
+  }
+  // The player or a walker on the way across.
+  const map::Polyline& path = map_.turns()[static_cast<std::size_t>(turn)].path;
+  for (const Obstacle& o : obstacles_) {
+    if (path.nearest(o.position).distance < o.radius + kCarWidth) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool TrafficSim::priorityTrafficComing(int turn, std::size_t self) const {
+  const map::Turn& mine = map_.turns()[static_cast<std::size_t>(turn)];
+  const map::Junction& junction = map_.junctions()[static_cast<std::size_t>(mine.junction)];
+  const auto& crossing = conflicts_[static_cast<std::size_t>(turn)];
+  for (std::size_t i = 0; i < agents_.size(); ++i) {
+    const Agent& other = agents_[i];
+    if (i == self || other.turn != map::kNone || other.next == map::kNone) {
+      continue;
+    }
+    const map::Turn& theirs = map_.turns()[static_cast<std::size_t>(other.next)];
+    if (theirs.junction != mine.junction ||
+        junction.arms[static_cast<std::size_t>(theirs.fromArm)].control != map::Control::None) {
+      continue;
+    }
+    const float left = lengthOf(pathOf(other)) - other.along;
+    if (left < kPriorityLook &&
+        std::find(crossing.begin(), crossing.end(), other.next) != crossing.end()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool TrafficSim::exitHasRoom(int turn, std::size_t self) const {
+  const int lane = map_.turns()[static_cast<std::size_t>(turn)].toLane;
+  for (std::size_t i = 0; i < agents_.size(); ++i) {
+    const Agent& other = agents_[i];
+    if (i != self && other.turn == map::kNone && other.lane == lane &&
+        other.along < kCarLength * 1.5f + kGap) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool TrafficSim::mayEnter(std::size_t index) const {
+  const Agent& a = agents_[index];
+  if (a.next == map::kNone) {
+    return false;
+  }
+  const map::Turn& turn = map_.turns()[static_cast<std::size_t>(a.next)];
+  const map::Junction& junction = map_.junctions()[static_cast<std::size_t>(turn.junction)];
+  const map::Control control = junction.arms[static_cast<std::size_t>(turn.fromArm)].control;
+  const float toLine = lengthOf(pathOf(a)) - a.along;
+  switch (control) {
+    case map::Control::Signal: {
+      const int state = signals_ ? signals_(turn.junction, turn.fromArm) : 2;
+      const bool cannotStop = a.speed * a.speed / (2 * kHardBrake) > toLine;
+      if (state == 0 || (state == 1 && !cannotStop)) {
+        return false;
+      }
+      break;
+    }
+    case map::Control::Stop:
+      if (!a.hasStopped || priorityTrafficComing(a.next, index)) {
+        return false;
+      }
+      break;
+    case map::Control::Yield:
+      if (priorityTrafficComing(a.next, index)) {
+        return false;
+      }
+      break;
+    case map::Control::None:
+      break;
+  }
+  return !conflictsWithTurn(a.next, index) && exitHasRoom(a.next, index);
+}
+
+float TrafficSim::limitAhead(std::size_t index, float speed) const {
+  const Agent& a = agents_[index];
+  const float look = kLookMin + speed * speed / (2 * kComfortBrake) + kCarLength;
+  float free = look;
+  // The points ahead: the rest of this path, then the turn (or lane) it leads to.
+  const map::Polyline* path = &pathOf(a);
+  float at = a.along;
+  float travelled = 0;
+  const map::Polyline* after = nullptr;
+  if (a.turn == map::kNone && a.next != map::kNone) {
+    after = &map_.turns()[static_cast<std::size_t>(a.next)].path;
+  } else if (a.turn != map::kNone) {
+    after = &map_.lanes()[static_cast<std::size_t>(
+                              map_.turns()[static_cast<std::size_t>(a.turn)].toLane)]
+                 .path;
+  }
+  for (float s = kSampleStep; s < look; s += kSampleStep) {
+    float on = at + s - travelled;
+    if (on > path->length()) {
+      if (after == nullptr) {
+        break;
+      }
+      travelled += path->length() - at;
+      at = 0;
+      path = after;
+      after = nullptr;
+      on = s - travelled;
+    }
+    const glm::vec2 p = map::ground(path->pointAt(on));
+    for (std::size_t i = 0; i < agents_.size(); ++i) {
+      if (i != index && glm::distance(map::ground(agents_[i].position), p) < kOnPath) {
+        return std::min(free, s - kCarLength);
+      }
+    }
+    for (const Obstacle& o : obstacles_) {
+      if (glm::distance(o.position, p) < o.radius + kCarWidth / 2) {
+        return std::min(free, s - kCarLength / 2 - o.radius);
+      }
+    }
+  }
+  if (a.turn == map::kNone && !mayEnter(index)) {
+    free = std::min(free, lengthOf(pathOf(a)) - a.along - 0.5f + kGap);
+  }
+  return free;
+}
+
+void TrafficSim::advance(Agent& a, float distance) {
+  a.along += distance;
+  while (a.along > lengthOf(pathOf(a))) {
+    const float over = a.along - lengthOf(pathOf(a));
+    if (a.turn == map::kNone) {
+      a.turn = a.next;
+      a.along = over;
+    } else {
+      a.lane = map_.turns()[static_cast<std::size_t>(a.turn)].toLane;
+      a.turn = map::kNone;
+      a.next = chooseTurn(a.lane);
+      a.hasStopped = false;
+      a.stoppedAt = 0;
+      a.along = over;
+      const map::Lane& l = map_.lanes()[static_cast<std::size_t>(a.lane)];
+      const float limit =
+          map_.speedClassOf(map_.segments()[static_cast<std::size_t>(l.segment)].road).mph *
+          kMphToMs;
+      a.cruise = limit * random_.range(0.8f, 0.95f);
+      if (a.next == map::kNone) {
+        a.along = std::min(a.along, lengthOf(l.path));
+        return;
+      }
+    }
+  }
+}
+
+void TrafficSim::step(float dt) {
+  time_ += dt;
+  for (std::size_t i = 0; i < agents_.size(); ++i) {
+    Agent& a = agents_[i];
+    if (a.turn == map::kNone && a.next == map::kNone) {
+      respawn(i, allowed_);  // a lane that leads nowhere: it leaves the town and another comes
+      continue;
+    }
+    if (a.held) {
+      a.speed = 0;
+      a.brake = 1;
+      continue;
+    }
+    const float free = limitAhead(i, a.speed);
+    const float safe = std::sqrt(2 * kComfortBrake * std::max(0.0f, free - kGap));
+    const float target = std::min(desiredSpeed(a), safe);
+    const float before = a.speed;
+    if (target > a.speed) {
+      a.speed = std::min(target, a.speed + kAccel * dt);
+    } else {
+      a.speed = std::max(target, a.speed - kHardBrake * dt);
+    }
+    if (free <= kGap * 0.5f) {
+      a.speed = 0;
+    }
+    a.brake = a.speed < before - 0.01f || a.speed < 0.05f ? 1.0f : 0.0f;
+    a.waiting = a.speed < 0.05f;
+    // The full stop a stop line asks for.
+    const float toLine = lengthOf(pathOf(a)) - a.along;
+    if (a.turn == map::kNone && a.waiting && toLine < kAtLine + kGap) {
+      a.stoppedAt += dt;
+      a.hasStopped = a.hasStopped || a.stoppedAt >= kStopWait;
+    }
+    float move = a.speed * dt;
+    if (a.turn == map::kNone && a.along + move > lengthOf(pathOf(a))) {
+      if (!mayEnter(i)) {
+        move = std::max(0.0f, lengthOf(pathOf(a)) - a.along);
+        a.speed = 0;
+      } else if (a.next != map::kNone) {
+        const map::Turn& turn = map_.turns()[static_cast<std::size_t>(a.next)];
+        if (signals_ &&
+            map_.junctions()[static_cast<std::size_t>(turn.junction)]
+                    .arms[static_cast<std::size_t>(turn.fromArm)]
+                    .control == map::Control::Signal &&
+            signals_(turn.junction, turn.fromArm) == 0) {
+          ++events_.redLightsRun;
+        }
+      }
+    }
+    advance(a, move);
+    place(a);
+    a.blinker = 0;
+    const int upcoming = a.turn != map::kNone ? a.turn : a.next;
+    if (upcoming != map::kNone) {
+      const map::TurnKind kind = map_.turns()[static_cast<std::size_t>(upcoming)].kind;
+      if (a.turn != map::kNone || toLine < 30.0f) {
+        a.blinker = kind == map::TurnKind::Left || kind == map::TurnKind::UTurn ? -1
+                    : kind == map::TurnKind::Right                              ? 1
+                                                                                : 0;
+      }
+    }
+  }
+}
+
+}  // namespace game::traffic

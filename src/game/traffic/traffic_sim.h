@@ -1,0 +1,98 @@
+#pragma once
+// Town traffic as a simulation of its own, on the map's lanes and turns: cars keep their
+// distance, slow for curves, stop at red and amber lights and at stop lines, give way to the
+// arms that have priority, never enter a junction while a crossing move is in it or the lane
+// beyond is full, and wait for whatever stands in their way (the player's car, people on a
+// crossing). It knows no scene objects, so it can run minutes of town in a test; TrafficSystem
+// puts it into a level.
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/time/random.h"
+#include "game/map/map_model.h"
+
+namespace game::traffic {
+
+struct Agent {
+  int lane = map::kNone;  // the lane it is on, or arrives from while in a turn
+  int turn = map::kNone;  // the turn it is on, or kNone
+  int next = map::kNone;  // the turn it will take at the end of its lane
+  float along = 0;        // metres along the lane's or the turn's path
+  float speed = 0;        // m/s
+  float cruise = 10;      // m/s it likes on this lane
+  double stoppedAt = 0;   // seconds the line stop began (stop signs)
+  bool hasStopped = false;
+  glm::vec3 position{0};
+  float heading = 0;     // degrees
+  float brake = 0;       // 0..1, how hard it brakes (for the lamps)
+  int blinker = 0;       // -1 left, 1 right, 0 none
+  bool waiting = false;  // held by a light, a line or a queue
+  bool held = false;     // stopped from outside (a stop marker); it stands until released
+};
+
+// Something traffic must not drive into: the player's car, a walker.
+struct Obstacle {
+  glm::vec2 position{0};
+  float radius = 1;
+};
+
+struct TrafficEvents {
+  int redLightsRun = 0;  // entries into a junction against a red light (must stay 0)
+};
+
+class TrafficSim {
+ public:
+  static constexpr float kCarLength = 4.4f;  // m
+  static constexpr float kCarWidth = 1.9f;   // m
+  static constexpr float kGap = 2.5f;        // m kept to the car ahead when standing
+
+  // `mayGo` answers whether traffic arriving on arm `arm` of junction `junction` sees green
+  // (signalled arms only); `amber` whether it sees amber.
+  using SignalQuery = std::function<int(int junction, int arm)>;  // 0 red, 1 amber, 2 green
+
+  TrafficSim(const map::MapModel& map, std::uint64_t seed);
+
+  void setSignals(SignalQuery query) { signals_ = std::move(query); }
+  void setObstacles(std::vector<Obstacle> obstacles) { obstacles_ = std::move(obstacles); }
+
+  // Places up to `count` cars on free lane places that `allowed` accepts (out of the player's
+  // view); returns how many were placed.
+  int spawn(int count, const std::function<bool(const glm::vec3&)>& allowed);
+  // Moves one car to a free place that `allowed` accepts; false when none was found.
+  bool respawn(std::size_t agent, const std::function<bool(const glm::vec3&)>& allowed);
+  void step(float seconds);
+
+  const std::vector<Agent>& agents() const { return agents_; }
+  Agent& agent(std::size_t index) { return agents_[index]; }
+  const TrafficEvents& events() const { return events_; }
+  double time() const { return time_; }
+  const map::MapModel& map() const { return map_; }
+
+ private:
+  const map::Polyline& pathOf(const Agent& a) const;
+  float desiredSpeed(const Agent& a) const;
+  float limitAhead(std::size_t index, float speed) const;
+  bool mayEnter(std::size_t index) const;
+  bool conflictsWithTurn(int turn, std::size_t self) const;
+  bool priorityTrafficComing(int turn, std::size_t self) const;
+  bool exitHasRoom(int turn, std::size_t self) const;
+  int chooseTurn(int lane);
+  void advance(Agent& a, float distance);
+  void place(Agent& a);
+  bool freeAt(const glm::vec3& point, float clearance, std::size_t self) const;
+
+  const map::MapModel& map_;
+  engine::Random random_;
+  std::function<bool(const glm::vec3&)> allowed_ = [](const glm::vec3&) { return true; };
+  SignalQuery signals_;
+  std::vector<Obstacle> obstacles_;
+  std::vector<Agent> agents_;
+  std::vector<std::vector<int>> conflicts_;  // per turn: turns of its junction whose paths cross
+  TrafficEvents events_;
+  double time_ = 0;
+};
+
+}  // namespace game::traffic

@@ -1,0 +1,140 @@
+// Running the town's traffic inside a level.
+#include "game/traffic/traffic_system.h"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/object.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+#include "engine/time/time.h"
+#include "game/level/game_manager.h"
+#include "game/traffic/traffic_car.h"
+#include "game/traffic/traffic_light.h"
+#include "game/traffic/traffic_sim.h"
+
+namespace game {
+
+TrafficSystem::TrafficSystem() = default;
+TrafficSystem::~TrafficSystem() = default;
+
+namespace {
+
+engine::Object* playerCar() {
+  GameManager* gm = GameManager::gameManager;
+  if (gm == nullptr || !gm->myCarRigidbody) {
+    return nullptr;
+  }
+  return &gm->myCarRigidbody->object();
+}
+
+void setLit(const engine::Ref<engine::Object>& lamp, bool lit) {
+  if (engine::Object* object = lamp.get(); object != nullptr && object->activeSelf() != lit) {
+    object->setActive(lit);
+  }
+}
+
+}  // namespace
+
+bool TrafficSystem::outOfSight(const glm::vec3& point) const {
+  engine::Object* car = playerCar();
+  if (car == nullptr) {
+    return true;
+  }
+  const glm::vec3 to = point - car->position();
+  const float distance = glm::length(glm::vec2(to.x, to.z));
+  if (distance > kHiddenNear) {
+    return true;
+  }
+  const glm::vec3 ahead = car->forward();
+  return distance > kHiddenBehind &&
+         glm::dot(glm::vec2(to.x, to.z), glm::vec2(ahead.x, ahead.z)) < 0;
+}
+
+int TrafficSystem::signal(int junction, int arm) {
+  const auto j = static_cast<std::size_t>(junction);
+  if (!looked_[j]) {
+    looked_[j] = true;
+    lights_[j] = TrafficLight::find(world(), map->junctions()[j].name);
+  }
+  TrafficLight* light = lights_[j].get();
+  if (light == nullptr) {
+    return 2;  // no light to obey: the junction's other rules hold
+  }
+  switch (light->stateOf(arm)) {
+    case SignalState::Red:
+      return 0;
+    case SignalState::Amber:
+      return 1;
+    case SignalState::Green:
+      return 2;
+  }
+  return 0;
+}
+
+void TrafficSystem::start() {
+  if (map == nullptr || !makeCar) {
+    spdlog::warn("traffic: no map or no car maker; the streets stay empty");
+    return;
+  }
+  sim_ = std::make_unique<traffic::TrafficSim>(*map, world().random().bits());
+  lights_.resize(map->junctions().size());
+  looked_.assign(map->junctions().size(), false);
+  sim_->setSignals([this](int junction, int arm) { return signal(junction, arm); });
+  gatherObstacles();
+  const int placed = sim_->spawn(cars, [this](const glm::vec3& p) { return outOfSight(p); });
+  for (int i = 0; i < placed; ++i) {
+    engine::Object* object = makeCar(i);
+    auto* car = object != nullptr ? object->get<TrafficCar>() : nullptr;
+    if (car != nullptr) {
+      car->agent = i;
+    }
+    objects_.emplace_back(car);
+  }
+  showCars();
+}
+
+void TrafficSystem::gatherObstacles() {
+  std::vector<traffic::Obstacle> obstacles;
+  if (engine::Object* car = playerCar()) {
+    obstacles.push_back({map::ground(car->position()), kPlayerRadius});
+  }
+  for (engine::Object* walker : world().findAllWithTag(kWalkerTag)) {
+    if (walker->activeInHierarchy()) {
+      obstacles.push_back({map::ground(walker->position()), kWalkerRadius});
+    }
+  }
+  sim_->setObstacles(std::move(obstacles));
+}
+
+void TrafficSystem::fixedUpdate() {
+  if (!sim_) {
+    return;
+  }
+  gatherObstacles();
+  for (std::size_t i = 0; i < objects_.size(); ++i) {
+    sim_->agent(i).held = objects_[i] && objects_[i]->StopCar;
+  }
+  sim_->step(static_cast<float>(engine::Time::kFixedStep));
+  showCars();
+}
+
+void TrafficSystem::showCars() {
+  const auto& agents = sim_->agents();
+  const bool blinkOn = static_cast<int>(world().time().time * 2.5) % 2 == 0;
+  for (std::size_t i = 0; i < objects_.size() && i < agents.size(); ++i) {
+    TrafficCar* car = objects_[i].get();
+    if (car == nullptr) {
+      continue;
+    }
+    const traffic::Agent& a = agents[i];
+    engine::Object& object = car->object();
+    object.setPosition(a.position);
+    object.setRotation(engine::quatFromEuler({0, a.heading, 0}));
+    setLit(car->brakeLamps, a.brake > 0.5f);
+    setLit(car->leftBlinker, a.blinker < 0 && blinkOn);
+    setLit(car->rightBlinker, a.blinker > 0 && blinkOn);
+  }
+}
+
+}  // namespace game

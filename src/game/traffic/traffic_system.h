@@ -1,0 +1,66 @@
+#pragma once
+// The town's traffic in a level: the simulation on the map, its cars as scene objects, the lights
+// they obey (the junctions' visible ones), and what they must wait for (the player's car and
+// anyone tagged as a walker). Cars are placed out of the player's sight, never on top of
+// anything, and a car that reaches a dead end is placed afresh the same way.
+//
+// The level manager silences the object named kObjectName in the lessons that run without
+// traffic.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "game/map/map_model.h"
+
+namespace engine {
+class Object;
+}
+
+namespace game {
+
+class TrafficCar;
+class TrafficLight;
+
+namespace traffic {
+class TrafficSim;
+}
+
+class TrafficSystem : public engine::Component {
+ public:
+  static constexpr const char* kObjectName = "TrafficSystem";
+  static constexpr const char* kWalkerTag = "Pedestrian";
+  static constexpr float kHiddenNear = 70.0f;    // m: never placed nearer the player than this
+  static constexpr float kHiddenBehind = 40.0f;  // m: behind the player, this is far enough
+  static constexpr float kPlayerRadius = 2.6f;   // m the player's car takes up
+  static constexpr float kWalkerRadius = 0.6f;   // m
+
+  // Settings made by the scene.
+  const map::MapModel* map = nullptr;
+  int cars = 12;
+  // Builds the scene object of car `index` (the scene's look); it must carry a TrafficCar.
+  std::function<engine::Object*(int index)> makeCar;
+
+  TrafficSystem();
+  ~TrafficSystem() override;
+
+  void start() override;
+  void fixedUpdate() override;
+
+  const traffic::TrafficSim* simulation() const { return sim_.get(); }
+  // True when a car placed here would not be seen from the player's car.
+  bool outOfSight(const glm::vec3& point) const;
+
+ private:
+  int signal(int junction, int arm);
+  void gatherObstacles();
+  void showCars();
+
+  std::unique_ptr<traffic::TrafficSim> sim_;
+  std::vector<engine::Ref<TrafficCar>> objects_;
+  std::vector<engine::Ref<TrafficLight>> lights_;  // per junction of the map
+  std::vector<bool> looked_;
+};
+
+}  // namespace game
