@@ -121,7 +121,7 @@ void buildPaint(Object& canvas, game::BaseGarage& garage) {
   paintLook.label = tr("喷漆", "Paint");
   iconButton(canvas, "PaintButton", ui::kBottomRight, {-style::kGap, -24}, {150, 60},
              "../garage/paint", "ColorPallerOnOff", &garage, {}, paintLook);
-  Object& palette = ui::rect(canvas, "ColorPallete", ui::kBottom, {0, -96}, {360, 72});
+  Object& palette = ui::rect(canvas, "ColorPallete", ui::kBottom, {0, -128}, {360, 72});
   ui::panel(palette, glm::vec4(0, 0, 0, 0.6f), 36);
   Object& group = ui::fill(palette, "ColorButtonParent");
   garage.ColorPallete = &palette;

@@ -20,8 +20,8 @@ constexpr float kFloorY = 1.5f;           // m: the cars stand at this height
 constexpr float kTableRadius = 3.4f;      // m
 constexpr float kTableHeight = 0.12f;     // m
 constexpr float kBackdropRadius = 16.0f;  // m
-constexpr float kCameraFov = 24.0f;       // degrees: a long lens keeps the car large
-constexpr glm::vec3 kPivot{0, 3.56f, 0};  // the presets' local places are from here
+constexpr float kCameraFov = 30.0f;       // degrees: a long lens keeps the car large
+constexpr glm::vec3 kPivot{0, 4.7f, 0};   // the presets' local places are from here
 constexpr glm::vec3 kCarFraming{-0.43f, -2.06f, -11.95f};
 
 MaterialPtr material(glm::vec4 colour, float gloss) {
@@ -106,14 +106,14 @@ Showroom buildShowroom(Scene& scene) {
   Showroom room;
   Object& spawn = scene.create("CarSpawnPoint");
   spawn.setPosition({0, kFloorY, 0});
-  spawn.setEulerAngles({0, -125, 0});  // a three-quarter view from the front
+  spawn.setEulerAngles({0, 140, 0});  // a three-quarter view from the front
   room.spawnPoint = &spawn;
   Object& pivot = scene.create("CameraPivot");
   pivot.setPosition(kPivot);
   Object& camera = scene.create("Main Camera", &pivot);
   camera.setTag("MainCamera");
   camera.local().position = kCarFraming;
-  camera.setLocalEulerAngles({2, 0, 0});
+  camera.setLocalEulerAngles({4, 0, 0});
   camera.add<Camera>().fieldOfView = kCameraFov;
   auto& orbit = camera.add<game::MouseOrbitImproved>();
   orbit.garageBaseObject = &table;

@@ -1,0 +1,162 @@
+// The garage, the shop and the daily rewards played by taps alone on the real game, headless.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/object.h"
+#include "game/state/zel_game_constants.h"
+#include "game/vehicle/cars.h"
+#include "probe_session.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr std::int64_t kDay = 86400;
+constexpr std::int64_t kFirstDay = 1767225600;  // 2026-01-01T00:00:00Z
+
+Json ask(probe::Session& session, const std::string& command) {
+  Json answer = Json::parse(session.run(command));
+  EXPECT_TRUE(answer["ok"].get<bool>()) << command << " -> " << answer.dump();
+  return answer;
+}
+
+bool tapped(probe::Session& session, const std::string& action) {
+  return Json::parse(session.run("tap " + action))["ok"].get<bool>();
+}
+
+int coins(probe::Session& session) {
+  return ask(session, "get coinbalance")["value"].get<int>();
+}
+
+app::Options optionsFor(const testsupport::TempDir& dir, std::optional<std::int64_t> now = {}) {
+  app::Options options;
+  options.dataDir = dir.str();
+  options.language = "en";
+  options.now = now;
+  return options;
+}
+
+// From the boot panel to the home screen, past the first-run pages.
+void toHome(probe::Session& session) {
+  ASSERT_EQ(session.start(), "");
+  ask(session, "wait 2.5");
+  ask(session, "tap TapToContinue");
+  tapped(session, "SelectCharacter:1");
+  ask(session, "wait 1");
+  tapped(session, "dialog:Deny");
+  if (ask(session, "state")["activeScene"] != "ChapterSelect") {
+    ASSERT_TRUE(tapped(session, "BackButton"));
+  }
+  ask(session, "wait 0.5");
+  ASSERT_EQ(ask(session, "state")["activeScene"], "ChapterSelect");
+}
+
+TEST(GarageFlow, WatchBuyPaintSelectAndDriveInThatPaintAfterARestart) {
+  testsupport::TempDir dir;
+  {
+    probe::Session session(optionsFor(dir));
+    toHome(session);
+    const int start = coins(session);
+    ASSERT_TRUE(tapped(session, "OpenStore"));
+    ask(session, "wait 0.2");
+    // Closing the video early pays nothing.
+    ASSERT_TRUE(tapped(session, "BuyCoinPack_2"));
+    ask(session, "wait 1");
+    ASSERT_TRUE(tapped(session, "dialog:Close"));
+    ask(session, "wait 0.5");
+    EXPECT_EQ(coins(session), start);
+    tapped(session, "dialog:OK");
+    // Watched to the end it pays 20,000 once.
+    ASSERT_TRUE(tapped(session, "BuyCoinPack_2"));
+    ask(session, "wait 6");
+    EXPECT_EQ(coins(session), start + 20000);
+    tapped(session, "dialog:OK");
+
+    ASSERT_TRUE(tapped(session, "GarageBtn"));
+    ask(session, "wait 1");
+    ASSERT_TRUE(tapped(session, "SelectCategory:SUV"));
+    ask(session, "wait 0.5");
+    const int rich = coins(session);
+    // Two quick taps on the price buy the car once.
+    ASSERT_TRUE(tapped(session, "CoinPurchaseButton"));
+    tapped(session, "CoinPurchaseButton");
+    ask(session, "wait 0.5");
+    EXPECT_EQ(coins(session), rich - 2000);
+    EXPECT_EQ(ask(session, "get CarIsUnlock_Trailhound_X4")["value"], 1);
+    ASSERT_TRUE(tapped(session, "ColorPallerOnOff"));
+    ASSERT_TRUE(tapped(session, "ColorButton_MultipleColor_func:2"));
+    EXPECT_EQ(ask(session, "get CurrentColorOf_Trailhound_X4")["value"], 2);
+    ASSERT_TRUE(tapped(session, "SelectCar"));
+    ask(session, "wait 0.5");
+    EXPECT_EQ(ask(session, "get CurrentCar")["value"], "Trailhound_X4");
+    EXPECT_EQ(ask(session, "state")["activeScene"], "ChapterSelect");
+  }
+  probe::Session again(optionsFor(dir));
+  ASSERT_EQ(again.start(), "");
+  ask(again, "wait 2.5");
+  ask(again, "level Level_1_1");
+  Json car = ask(again, "state")["car"];
+  EXPECT_EQ(car["name"], "Trailhound_X4");
+  const game::Cars* driven = again.game().world().findComponent<game::Cars>();
+  ASSERT_NE(driven, nullptr);
+  ASSERT_TRUE(driven->body);
+  EXPECT_EQ(driven->body->parts[0].material, driven->myMaterials[2]) << "in the paint chosen";
+}
+
+TEST(GarageFlow, TooFewCoinsChangeNothing) {
+  testsupport::TempDir dir;
+  probe::Session session(optionsFor(dir));
+  toHome(session);
+  ASSERT_TRUE(tapped(session, "Garage"));
+  ask(session, "wait 1");
+  ASSERT_TRUE(tapped(session, "SelectCategory:SPORTS"));
+  ask(session, "wait 0.5");
+  ASSERT_TRUE(tapped(session, "_Next"));  // 7,250 coins, more than a newcomer has
+  ask(session, "wait 0.5");
+  const int before = coins(session);
+  ASSERT_TRUE(tapped(session, "CoinPurchaseButton"));
+  EXPECT_EQ(coins(session), before);
+  EXPECT_EQ(ask(session, "get CarIsUnlock_Vortex_S2")["value"], nullptr);
+  EXPECT_TRUE(tapped(session, "LaterCar")) << "the not-enough-coins pop-up is open";
+  EXPECT_EQ(ask(session, "get KBachCollector0004")["value"], nullptr)
+      << "no collector for a purchase that failed";
+}
+
+// One day's visit: the shop opens the panel by itself when a reward is due; a claim is a tap.
+int claimOnDay(const testsupport::TempDir& dir, std::int64_t now) {
+  probe::Session session(optionsFor(dir, now));
+  toHome(session);
+  const int before = coins(session);
+  EXPECT_TRUE(tapped(session, "OpenStore"));
+  ask(session, "wait 0.5");
+  if (!tapped(session, "ClaimDailyReward")) {
+    tapped(session, "ShowFreeGift");
+    tapped(session, "ClaimDailyReward");
+  }
+  ask(session, "wait 0.2");
+  return coins(session) - before;
+}
+
+TEST(GarageFlow, ThirtyDailyClaimsPayTheTableAndNothingTwiceOrBackInTime) {
+  testsupport::TempDir dir;
+  int total = 0;
+  int expected = 0;
+  for (int day = 0; day < 30; ++day) {
+    const std::string entry(game::ZelGameConstants::dailyRewards[static_cast<std::size_t>(day)]);
+    expected += std::stoi(entry.substr(entry.find(':') + 1));
+    const int paid = claimOnDay(dir, kFirstDay + day * kDay + 3600);
+    EXPECT_EQ(paid, std::stoi(entry.substr(entry.find(':') + 1))) << "day " << day + 1;
+    total += paid;
+    if (day == 3) {
+      EXPECT_EQ(claimOnDay(dir, kFirstDay + day * kDay + 7200), 0) << "a second claim in a day";
+      EXPECT_EQ(claimOnDay(dir, kFirstDay + (day - 2) * kDay), 0) << "a clock set back";
+    }
+  }
+  EXPECT_EQ(total, expected);
+  EXPECT_EQ(claimOnDay(dir, kFirstDay + 40 * kDay), 0) << "thirty days and no more";
+}
+
+}  // namespace
