@@ -11,6 +11,8 @@
 #include "scenes/hud/hud_scene.h"
 #include "scenes/levels/level_build.h"
 #include "scenes/levels/level_props.h"
+#include "scenes/traffic/traffic_scene.h"
+#include "scenes/sound/sound_wiring.h"
 
 namespace scenes {
 
@@ -50,6 +52,7 @@ void buildLevelScene(engine::Scene& scene, const std::filesystem::path& assetRoo
   const auto file = assetRoot / game::levels::kLevelFolder / (name + ".json");
   LevelLayout layout = game::levels::loadLevel(file, game::levels::townMap(assetRoot));
   engine::Object& holder = scene.create("Game Manager");
+  sound::addLevelMusic(holder);
   auto& gm = holder.add<game::GameManager>();
   configureManager(gm, layout);
   buildCarSlot(scene, layout, gm);
@@ -57,6 +60,7 @@ void buildLevelScene(engine::Scene& scene, const std::filesystem::path& assetRoo
   levels::buildSpots(scene, layout, gm);
   gm.arrow = &levels::addGuidanceArrow(scene);
   levels::buildZones(scene, layout, assetRoot);
+  traffic::buildTraffic(scene, game::levels::townMap(assetRoot));
   buildHudScene(scene, HudKind::LevelStart);
   levels::buildPages(scene, layout);
   game::levels::setCurrentLevel(std::move(layout));
