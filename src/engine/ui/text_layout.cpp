@@ -32,10 +32,25 @@ std::string cacheKey(const TextRequest& r) {
 
 // Pieces a line may break between: a word, one space, or one character of a script written
 // without spaces.
+// Closing punctuation of those scripts never starts a line: it stays with what it follows.
+bool closesLine(char32_t c) {
+  static constexpr std::u32string_view kClosing = U"，。、；：！？）」』】》〉～…";
+  return kClosing.find(c) != std::u32string_view::npos;
+}
+
 std::vector<std::u32string_view> pieces(std::u32string_view text) {
   std::vector<std::u32string_view> out;
   size_t start = 0;
   for (size_t i = 0; i < text.size(); ++i) {
+    if (closesLine(text[i]) && i > 0 && !isSpace(text[i - 1])) {
+      if (i > start) {
+        out.push_back(text.substr(start, i - start + 1));
+      } else if (!out.empty()) {
+        out.back() = std::u32string_view(out.back().data(), out.back().size() + 1);
+      }
+      start = i + 1;
+      continue;
+    }
     bool single = isSpace(text[i]) || breaksAnywhere(text[i]);
     if (single) {
       if (i > start) {

@@ -31,7 +31,7 @@ Object& popupCard(Object& canvas, const UnlockPopupSetup& setup, const std::stri
 
 UiText& message(Object& card, const std::string& text) {
   ui::TextStyle style{style::kTextBody, style::kWhite};
-  return label(card, "Message", ui::kTop, {0, 226}, {kCard.x - 4 * style::kGap, 72}, text, style);
+  return label(card, "Message", ui::kTop, {0, 222}, {kCard.x - 4 * style::kGap, 72}, text, style);
 }
 
 // Two buttons side by side at the bottom: a primary on the right, a quiet one on the left.
@@ -72,7 +72,7 @@ game::ModeUnlockPopups& buildUnlockPopups(Object& canvas, const UnlockPopupSetup
     // Without a video the balance stands under the offer, where the eye already is.
     ui::TextStyle note{style::kTextBody, style::kSignalYellow, true};
     popups.balanceOfferText =
-        &label(locked, "Balance", ui::kTop, {0, 300}, {kCard.x - 4 * style::kGap, 30}, "", note);
+        &label(locked, "Balance", ui::kTop, {0, 292}, {kCard.x - 4 * style::kGap, 26}, "", note);
     // And the two buttons move to the middle.
     locked.findChild("Later")->get<UiRect>()->place(
         ui::kBottom, {-(small.x / 2 + style::kStep), kButtonsY}, small);

@@ -114,6 +114,19 @@ TEST_F(TextTest, WrappingBreaksAtSpacesAndBetweenChineseCharacters) {
   }
 }
 
+TEST_F(TextTest, ChineseClosingPunctuationNeverStartsALine) {
+  TextRequest r = request("左转停。", {60, 300}, 20);  // three characters to a line
+  r.align = TextAlign::Left;
+  auto layout = layouter.layout(r);
+  ASSERT_EQ(layout->lines, 2);
+  int left = layout->glyphs.front().x;
+  for (const LaidGlyph& g : layout->glyphs) {
+    if (g.c == U'。') {
+      EXPECT_GT(g.x, left) << "the full stop goes to the next line with the character before it";
+    }
+  }
+}
+
 TEST_F(TextTest, AlignmentPlacesLinesInTheBox) {
   const TextAlign aligns[] = {TextAlign::Left, TextAlign::Center, TextAlign::Right};
   int firstX[3] = {};
