@@ -3,6 +3,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "game/garage/car_catalogue.h"
 #include "game/host/platform_services.h"
@@ -13,6 +14,7 @@
 #include "game/screens/screen_links.h"
 #include "game/services/ad_show.h"
 #include "game/services/ga_helper.h"
+#include "game/sound/ui_sounds.h"
 #include "game/state/prefs.h"
 #include "game/state/score_manager.h"
 #include "game/state/zel_game_constants.h"
@@ -65,6 +67,7 @@ void InterimScreen::bindButtons() {
 }
 
 void InterimScreen::start() {
+  UiSounds::Play(UiSounds::Cue::Win);
   auto& run = ZelGameConstants::run;
   ZelGameConstants::GamePlayWinCounter.add(1);
   coinsToAdd = LevelCoinsWon();
@@ -153,8 +156,13 @@ std::string InterimScreen::CaptionFor(int stars) {
 
 void InterimScreen::starsAndCaption() {
   const auto& run = ZelGameConstants::run;
-  for (auto& icon : star) {
-    show(icon, run.Level_win_lose);
+  for (std::size_t i = 0; i < star.size(); ++i) {
+    show(star[i], run.Level_win_lose);
+    // The stars of the win light up, the ones missed stay dark.
+    auto* image = star[i] ? star[i]->get<engine::UiImage>() : nullptr;
+    if (image != nullptr && !StarON.empty()) {
+      image->spritePath = static_cast<int>(i) < run.currentStarCount ? StarON : StarOff;
+    }
   }
   if (captionText) {
     captionText->text = CaptionFor(run.currentStarCount);

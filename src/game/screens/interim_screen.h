@@ -32,6 +32,8 @@ class InterimScreen : public engine::Component {
 
   engine::Ref<engine::UiText> coinBalanceText, earnedCoins, captionText;
   std::array<engine::Ref<engine::Object>, 3> star;
+  std::string StarON;  // pictures of a won and a missed star
+  std::string StarOff;
   std::array<engine::Ref<engine::Object>, 2> enoughCoinsUnlockChapterPopup;  // night, challenges
   engine::Ref<engine::UiText> chapterUnlockNightText, chapterUnlockChallengesText;
   engine::Ref<engine::Object> carCamera, XPPanel, earnedCoinsAnimation, doubleCoinsAnimation;

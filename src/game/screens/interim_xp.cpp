@@ -7,6 +7,8 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/tween.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
 #include "game/screens/interim_screen.h"
 #include "game/screens/last_level.h"
@@ -265,6 +267,22 @@ void ParticleSpawner::start() {
   currentParticle = particleSystems[static_cast<std::size_t>(pindex)];
   pindex = (pindex + 1) % static_cast<int>(particleSystems.size());
   ScreenSettings::pindex.set(pindex);
+  startRoutine(burst());
+}
+
+engine::Routine ParticleSpawner::burst() {
+  // The effect bursts out from the stars and then settles to a glow behind them.
+  constexpr double kBurstSeconds = 0.6;
+  constexpr float kStartScale = 0.3f;
+  constexpr float kSettledAlpha = 0.45f;
+  engine::Ref<engine::UiRect> rect =
+      currentParticle ? currentParticle->get<engine::UiRect>() : nullptr;
+  if (!rect) {
+    co_return;
+  }
+  rect->scale = kStartScale;
+  co_await engine::scaleTo(rect, 1.0f, kBurstSeconds, engine::Ease::OutCubic);
+  co_await engine::fadeTo(rect, kSettledAlpha, kBurstSeconds);
 }
 
 void ParticleSpawner::DestroyCurrent() {

@@ -83,6 +83,9 @@ class ParticleSpawner : public engine::Component {
 
   void start() override;
   void DestroyCurrent();
+
+ private:
+  engine::Routine burst();
 };
 
 class TickmarkScript : public engine::Component {

@@ -14,7 +14,8 @@ using namespace scenes::menu;
 constexpr int kConfetti = 3;
 
 void celebration(Object& canvas) {
-  Object& burst = ui::rect(canvas, "Celebration", ui::kTop, {0, -40}, {560, 560});
+  // Centred on the stars, small enough that its rays stay clear of the coins below.
+  Object& burst = ui::rect(canvas, "Celebration", ui::kTop, {0, -42}, {360, 360});
   auto& spawner = burst.add<game::ParticleSpawner>();
   for (int i = 0; i < kConfetti; ++i) {
     Object& effect = ui::fill(burst, "Confetti" + std::to_string(i));
@@ -47,16 +48,16 @@ void coins(Object& canvas, game::InterimScreen& screen) {
 }
 
 void buttons(Object& canvas, game::InterimScreen& screen) {
-  textButton(canvas, "Continue", ui::kBottom, {0, -28}, {300, 64}, tr("继续", "Continue"),
+  textButton(canvas, "Continue", ui::kBottom, {0, -28}, {260, 64}, tr("继续", "Continue"),
              "ShowEndScreen", &screen);
   IconButtonStyle look;
   look.label = tr("再玩一次", "Replay");
   look.iconScale = 0.5f;
-  iconButton(canvas, "Replay", ui::kBottom, {-270, -32}, {190, 56}, "replay", "Replay", &screen, {},
+  iconButton(canvas, "Replay", ui::kBottom, {-262, -32}, {228, 56}, "replay", "Replay", &screen, {},
              look);
   look.label = tr("双倍金币", "Double coins");
   look.color = style::kSignalYellow;
-  screen.RewardVideoButton = &iconButton(canvas, "DoubleCoins", ui::kBottom, {270, -32}, {190, 56},
+  screen.RewardVideoButton = &iconButton(canvas, "DoubleCoins", ui::kBottom, {262, -32}, {228, 56},
                                          "video", "DoubleCoins", &screen, {}, look);
   iconButton(*canvas.findChild("TopBar/Right"), "Store", ui::kRight, {0, 0}, {52, 52}, "store",
              "OpenStore", &screen);
@@ -123,6 +124,8 @@ void buildInterimScreenScene(Scene& scene) {
   for (size_t i = 0; i < 3; ++i) {
     screen.star[i] = stars[i];
   }
+  screen.StarON = scenes::assets().picture(icon("star_on"));
+  screen.StarOff = scenes::assets().picture(icon("star_off"));
   screen.captionText =
       &label(canvas, "Caption", ui::kTop, {0, 190}, {600, 60}, "",
              {style::kTextDisplay, style::kSignalYellow, true, false, TextAlign::Center, true});
