@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -21,7 +22,54 @@ struct KnownModel {
 };
 constexpr KnownModel kKnownModels[] = {
     {"Ford_Mustang", "Ford_Mustang.json"},
+    {"Trailhound_X4", "Trailhound_X4.json"},
+    {"Nimbus_EV", "Nimbus_EV.json"},
+    {"Stinger_R", "Stinger_R.json"},
+    {"Haulmark_Pickup", "Haulmark_Pickup.json"},
+    {"Tourer_1921", "Tourer_1921.json"},
+    {"Zotye_E200", "Zotye_E200.json"},
+    {"Flatsix_Classic", "Flatsix_Classic.json"},
     {"Pebble_Hatch", "Pebble_Hatch.json"},
+    {"Rocket_Sofa", "Rocket_Sofa.json"},
+    {"City_Shuttle", "City_Shuttle.json"},
+    {"Flamingo_Diva", "Flamingo_Diva.json"},
+    {"Kestrel_V8", "Kestrel_V8.json"},
+    {"Summit_Ranger", "Summit_Ranger.json"},
+    {"Helix_Vision", "Helix_Vision.json"},
+    {"Vortex_S2", "Vortex_S2.json"},
+    {"Food_Truck", "Food_Truck.json"},
+    {"Roadster_1932", "Roadster_1932.json"},
+    {"Avenue_S", "Avenue_S.json"},
+    {"Flatsix_Targa", "Flatsix_Targa.json"},
+    {"Zippy_3", "Zippy_3.json"},
+    {"Stiltwalker_4x4", "Stiltwalker_4x4.json"},
+    {"Minibird_Bus", "Minibird_Bus.json"},
+    {"Neon_Muse", "Neon_Muse.json"},
+    {"Dodge_Charger_Police", "Dodge_Charger_Police.json"},
+    {"GMC_Yukov_PoliceCar", "GMC_Yukov_PoliceCar.json"},
+    {"Quasar_One", "Quasar_One.json"},
+    {"Falcata_RS", "Falcata_RS.json"},
+    {"Boulder_Dump", "Boulder_Dump.json"},
+    {"Marquise_1958", "Marquise_1958.json"},
+    {"Meridian_LX", "Meridian_LX.json"},
+    {"Flatsix_Turbo", "Flatsix_Turbo.json"},
+    {"Urbanette", "Urbanette.json"},
+    {"Topsy_Turvy_Bus", "Topsy_Turvy_Bus.json"},
+    {"School_Bus_Classic", "School_Bus_Classic.json"},
+    {"Gilded_Swan", "Gilded_Swan.json"},
+    {"Ironhide_SS", "Ironhide_SS.json"},
+    {"Hummer_H3_PoliceCar", "Hummer_H3_PoliceCar.json"},
+    {"Aerion_Prototype", "Aerion_Prototype.json"},
+    {"Lamborghini_PoliceCar", "Lamborghini_PoliceCar.json"},
+    {"Fire_Truck", "Fire_Truck.json"},
+    {"Belvedere_Coupe", "Belvedere_Coupe.json"},
+    {"Corsa_Elite", "Corsa_Elite.json"},
+    {"Flatsix_GT", "Flatsix_GT.json"},
+    {"Dart_Hot_Hatch", "Dart_Hot_Hatch.json"},
+    {"Monster_Bus", "Monster_Bus.json"},
+    {"Coach_Liner", "Coach_Liner.json"},
+    {"Ford_Mustang_1969_PoliceCar", "Ford_Mustang_1969_PoliceCar.json"},
+    {"Gaz_Tiger", "Gaz_Tiger.json"},
 };
 
 using nlohmann::json;
@@ -29,6 +77,12 @@ using nlohmann::json;
 void read(const json& from, const char* key, float& into) {
   if (auto it = from.find(key); it != from.end() && it->is_number()) {
     into = it->get<float>();
+  }
+}
+
+void read(const json& from, const char* key, int& into) {
+  if (auto it = from.find(key); it != from.end() && it->is_number_integer()) {
+    into = it->get<int>();
   }
 }
 
@@ -83,6 +137,23 @@ void readBody(const json& from, CarBodyShape& body) {
   read(from, "hoodDrop", body.hoodDrop);
   read(from, "roofInset", body.roofInset);
   read(from, "stripeWidth", body.stripeWidth);
+  read(from, "boxiness", body.boxiness);
+  read(from, "bandLow", body.bandLow);
+  read(from, "bandHigh", body.bandHigh);
+  read(from, "grille", body.grille);
+  read(from, "headlamp", body.headlamp);
+  read(from, "sidePosts", body.sidePosts);
+  read(from, "rimSpokes", body.rimSpokes);
+  read(from, "cargo", body.cargo);
+  read(from, "cargoFront", body.cargoFront);
+  read(from, "cargoHeight", body.cargoHeight);
+  if (auto it = from.find("extras"); it != from.end() && it->is_array()) {
+    for (const json& extra : *it) {
+      if (extra.is_string()) {
+        body.extras.push_back(extra.get<std::string>());
+      }
+    }
+  }
 }
 
 void readWheels(const json& from, CarWheelData& wheels) {
@@ -133,6 +204,8 @@ void readLooks(const json& from, CarModel& model) {
   read(camera, "fov", model.camFOV);
   read(from, "trim", model.trim);
   read(from, "rim", model.rim);
+  read(from, "chrome", model.chrome);
+  read(from, "accent", model.accent);
   if (auto it = from.find("paint"); it != from.end() && it->is_array()) {
     for (const json& colour : *it) {
       glm::vec3 rgb;
@@ -156,6 +229,10 @@ void fillPaint(CarModel& model) {
 }
 
 }  // namespace
+
+bool CarBodyShape::has(std::string_view extra) const {
+  return std::find(extras.begin(), extras.end(), extra) != extras.end();
+}
 
 std::vector<std::string> knownCarModels() {
   std::vector<std::string> names;

@@ -29,6 +29,20 @@ struct CarBodyShape {
   float hoodDrop = 0.12f;        // m the hood falls from the windscreen to the nose
   float roofInset = 0.16f;       // m the glasshouse narrows on each side
   float stripeWidth = 0.0f;      // m, a painted stripe over hood and roof; 0 for none
+  // The looks the body builder adds on top of the loft.
+  float boxiness = 5.0f;            // exponent of the cross-section: 2 round, 10 nearly square
+  float bandLow = 0.0f;             // m: a painted band along the flanks, in the stripe colour,
+  float bandHigh = 0.0f;            // from this height to that; none when they are equal
+  std::string grille = "slim";      // "wide", "slim", "upright", "bus" or "none"
+  std::string headlamp = "square";  // "round", "square" or "slim"
+  int sidePosts = 1;                // window posts along each side of the glasshouse
+  int rimSpokes = 5;                // 0: a flat disc
+  std::vector<std::string> extras;  // named add-ons: "lightBar", "spoiler", "fins", ...
+  // Something carried behind the cab: "bed", "box", "tipper" or none.
+  std::string cargo;
+  float cargoFront = 0.0f;   // m, along z
+  float cargoHeight = 0.0f;  // m above the ground
+  bool has(std::string_view extra) const;
 };
 
 struct CarWheelData {
@@ -70,6 +84,8 @@ struct CarModel {
   std::vector<glm::vec3> paint;  // sRGB colour variants; [4] is the garage picker's
   glm::vec3 trim{0.08f, 0.08f, 0.09f};
   glm::vec3 rim{0.78f, 0.79f, 0.8f};
+  glm::vec3 chrome{0.86f, 0.87f, 0.9f};
+  glm::vec3 accent{0.2f, 0.9f, 1.0f};  // glowing trim and the colour of add-ons
 };
 
 // Models that ship with the game, by catalogue name.

@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+#include "scenes/models/car_loft.h"
+
 namespace scenes::models {
 
 namespace {
@@ -15,7 +17,6 @@ using game::CarModel;
 constexpr int kBodyStations = 64;
 constexpr int kRingPoints = 40;
 constexpr int kCabinStations = 44;
-constexpr float kExponent = 5.0f;       // of the body's cross-section: round-cornered, full flanks
 constexpr float kTumblehome = 0.05f;    // the flanks lean in above the middle by this share
 constexpr float kPlanRounding = 0.5f;   // m over which the nose and tail round off in plan
 constexpr float kPlanNarrowing = 0.2f;  // the share of width lost at the very ends
@@ -45,58 +46,6 @@ float lerp(float a, float b, float t) {
   return a + (b - a) * t;
 }
 
-// Faces are wound so that they look away from `inside`.
-void addQuad(engine::Mesh& mesh, const glm::vec3& a, const glm::vec3& b, const glm::vec3& c,
-             const glm::vec3& d, const glm::vec3& inside) {
-  glm::vec3 normal = glm::cross(b - a, c - a) + glm::cross(c - a, d - a);
-  if (glm::length(normal) < 1e-7f) {
-    return;  // a degenerate sliver where a section closes
-  }
-  glm::vec3 centre = (a + b + c + d) * 0.25f;
-  bool flip = glm::dot(normal, centre - inside) < 0;
-  auto base = static_cast<std::uint32_t>(mesh.positions.size());
-  for (const glm::vec3& p : {a, b, c, d}) {
-    mesh.positions.push_back(p);
-  }
-  const std::uint32_t order[] = {0, 1, 2, 0, 2, 3};
-  const std::uint32_t flipped[] = {0, 2, 1, 0, 3, 2};
-  for (std::uint32_t index : flip ? flipped : order) {
-    mesh.indices.push_back(base + index);
-  }
-}
-
-// Welds the points the quads share, so that smooth normals blend across them.
-engine::MeshPtr finish(engine::Mesh& mesh) {
-  auto welded = std::make_shared<engine::Mesh>();
-  std::vector<std::uint32_t> remap(mesh.positions.size());
-  for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
-    std::uint32_t found = static_cast<std::uint32_t>(welded->positions.size());
-    for (std::size_t j = welded->positions.size(); j-- > 0;) {
-      if (glm::distance(welded->positions[j], mesh.positions[i]) < 1e-5f) {
-        found = static_cast<std::uint32_t>(j);
-        break;
-      }
-      if (welded->positions.size() - j > 512) {
-        break;  // neighbours lie close in the list; far back nothing matches
-      }
-    }
-    if (found == welded->positions.size()) {
-      welded->positions.push_back(mesh.positions[i]);
-    }
-    remap[i] = found;
-  }
-  for (std::uint32_t index : mesh.indices) {
-    welded->indices.push_back(remap[index]);
-  }
-  welded->uvs.resize(welded->positions.size());
-  for (std::size_t i = 0; i < welded->positions.size(); ++i) {
-    welded->uvs[i] = {welded->positions[i].z, welded->positions[i].y};
-  }
-  welded->recalculateNormals();
-  welded->recalculateBounds();
-  return welded;
-}
-
 float bodyBottom(const CarModel& model, float z) {
   const CarBodyShape& shape = model.body;
   float fromEnd = shape.length / 2 - std::abs(z);
@@ -107,6 +56,9 @@ float bodyBottom(const CarModel& model, float z) {
   }
   float arch = model.wheels.radius + kArchGap;
   float axle = model.wheels.radius + kRideLift;
+  if (shape.has("fenders")) {
+    return std::min(y, bodyTop(shape, z) - kMinThickness);  // the wheels stand outside the body
+  }
   for (float axleZ : {model.wheels.frontAxle, model.wheels.rearAxle}) {
     float dz = z - axleZ;
     if (std::abs(dz) < arch) {
@@ -125,8 +77,8 @@ std::vector<glm::vec3> bodyRing(const CarModel& model, float z) {
   std::vector<glm::vec3> ring;
   for (int k = 0; k < kRingPoints; ++k) {
     float angle = kTwoPi * static_cast<float>(k) / kRingPoints;
-    float across = signedPower(std::cos(angle), 2 / kExponent);
-    float up = signedPower(std::sin(angle), 2 / kExponent);
+    float across = signedPower(std::cos(angle), 2 / model.body.boxiness);
+    float up = signedPower(std::sin(angle), 2 / model.body.boxiness);
     float lean = 1 - kTumblehome * std::max(0.0f, up);
     ring.push_back({halfWidth * across * lean, middle + halfHeight * up, z});
   }
@@ -195,14 +147,17 @@ void glasshouse(const CarBodyShape& shape, BodyMeshes& out) {
   CabinStations at = cabinStations(shape);
   engine::Mesh glass;
   engine::Mesh roof;
+  // An open car keeps only its windscreen.
+  bool open = shape.has("open");
+  float from = open ? at.windscreenTop : at.rearFoot;
   std::vector<std::vector<std::pair<glm::vec3, Span>>> rings;
   for (int i = 0; i <= kCabinStations; ++i) {
-    float z = lerp(at.rearFoot, at.windscreenFoot, static_cast<float>(i) / kCabinStations);
+    float z = lerp(from, at.windscreenFoot, static_cast<float>(i) / kCabinStations);
     rings.push_back(cabinRing(shape, z));
   }
   for (std::size_t i = 0; i + 1 < rings.size(); ++i) {
     float z = (rings[i][0].first.z + rings[i + 1][0].first.z) / 2;
-    bool overRoof = z > at.roofEnd && z < at.windscreenTop;
+    bool overRoof = !open && z > at.roofEnd && z < at.windscreenTop;
     glm::vec3 inside(0, shape.beltLine, z);
     for (std::size_t k = 0; k + 1 < rings[i].size(); ++k) {
       bool roofSpan = rings[i][k].second == Span::Roof && rings[i][k + 1].second == Span::Roof;
@@ -212,17 +167,7 @@ void glasshouse(const CarBodyShape& shape, BodyMeshes& out) {
     }
   }
   out.glass = finish(glass);
-  engine::Mesh& paint = *out.paint;
-  engine::MeshPtr roofMesh = finish(roof);
-  auto base = static_cast<std::uint32_t>(paint.positions.size());
-  paint.positions.insert(paint.positions.end(), roofMesh->positions.begin(),
-                         roofMesh->positions.end());
-  paint.normals.insert(paint.normals.end(), roofMesh->normals.begin(), roofMesh->normals.end());
-  paint.uvs.insert(paint.uvs.end(), roofMesh->uvs.begin(), roofMesh->uvs.end());
-  for (std::uint32_t index : roofMesh->indices) {
-    paint.indices.push_back(base + index);
-  }
-  paint.recalculateBounds();
+  appendMesh(*out.paint, *finish(roof));
 }
 
 // The height of the body's top surface `x` metres from the centre line.
@@ -231,7 +176,8 @@ float surfaceAt(const CarModel& model, float x, float z) {
   float bottom = bodyBottom(model, z);
   float halfHeight = (top - bottom) / 2;
   float share = std::min(std::abs(x) / bodyHalfWidth(model.body, z), 0.999f);
-  return (top + bottom) / 2 + halfHeight * std::pow(1 - std::pow(share, kExponent), 1 / kExponent);
+  float power = model.body.boxiness;
+  return (top + bottom) / 2 + halfHeight * std::pow(1 - std::pow(share, power), 1 / power);
 }
 
 engine::MeshPtr stripes(const CarModel& model) {
@@ -265,7 +211,41 @@ engine::MeshPtr stripes(const CarModel& model) {
   return finish(mesh);
 }
 
+// A band along both flanks between two heights, lifted off the paint; it stops at the arches.
+void sideBand(const CarModel& model, engine::Mesh& mesh) {
+  const CarBodyShape& shape = model.body;
+  const int steps = 80;
+  const float half = shape.length / 2 - 0.05f;
+  for (int i = 0; i < steps; ++i) {
+    float z0 = lerp(-half, half, static_cast<float>(i) / steps);
+    float z1 = lerp(-half, half, static_cast<float>(i + 1) / steps);
+    float low = std::max({shape.bandLow, bodyBottom(model, z0), bodyBottom(model, z1)}) + 0.01f;
+    float high = std::min({shape.bandHigh, bodyTop(shape, z0), bodyTop(shape, z1)}) - 0.01f;
+    if (low >= high) {
+      continue;
+    }
+    for (float side : {1.0f, -1.0f}) {
+      auto at = [&](float y, float z) {
+        return glm::vec3(side * (flankAt(model, y, z) + kStripeLift), y, z);
+      };
+      addQuad(mesh, at(low, z0), at(high, z0), at(high, z1), at(low, z1),
+              {0, (low + high) / 2, (z0 + z1) / 2});
+    }
+  }
+}
+
 }  // namespace
+
+float flankAt(const CarModel& model, float y, float z) {
+  float top = bodyTop(model.body, z);
+  float bottom = bodyBottom(model, z);
+  float halfHeight = std::max((top - bottom) / 2, 1e-3f);
+  float up = std::clamp((y - (top + bottom) / 2) / halfHeight, -1.0f, 1.0f);
+  float power = model.body.boxiness;
+  float across = std::pow(1 - std::pow(std::abs(up), power), 1 / power);
+  float lean = 1 - kTumblehome * std::max(0.0f, up);
+  return bodyHalfWidth(model.body, z) * across * lean;
+}
 
 CabinStations cabinStations(const CarBodyShape& shape) {
   float half = shape.length / 2;
@@ -320,9 +300,18 @@ float cabinTop(const CarBodyShape& shape, float z) {
 BodyMeshes buildBody(const CarModel& model) {
   BodyMeshes meshes;
   meshes.paint = lowerBody(model);
-  glasshouse(model.body, meshes);
+  if (!model.body.has("noGlass")) {
+    glasshouse(model.body, meshes);
+  }
+  engine::Mesh decals;
   if (model.body.stripeWidth > 0) {
-    meshes.stripes = stripes(model);
+    appendMesh(decals, *stripes(model));
+  }
+  if (model.body.bandHigh > model.body.bandLow) {
+    sideBand(model, decals);
+  }
+  if (!decals.positions.empty()) {
+    meshes.stripes = finish(decals);
   }
   return meshes;
 }

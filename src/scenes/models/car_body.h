@@ -9,8 +9,9 @@ namespace scenes::models {
 
 struct BodyMeshes {
   engine::MeshPtr paint;    // lower body and roof
-  engine::MeshPtr glass;    // windscreen, side and rear windows
-  engine::MeshPtr stripes;  // over hood, roof and deck; empty when the model has none
+  engine::MeshPtr glass;    // windscreen, side and rear windows; empty when it has none
+  engine::MeshPtr stripes;  // stripes over hood, roof and deck and bands along the flanks;
+                            // empty when the model has none
 };
 
 // Where the glasshouse meets the body, along z (m from the car's origin).
@@ -22,6 +23,8 @@ CabinStations cabinStations(const game::CarBodyShape& shape);
 // The body's top line (hood, cabin sill, deck) and its half width at a station.
 float bodyTop(const game::CarBodyShape& shape, float z);
 float bodyHalfWidth(const game::CarBodyShape& shape, float z);
+// How far out the flank reaches at a height and station, on one side.
+float flankAt(const game::CarModel& model, float y, float z);
 // The roof line of the glasshouse at a station.
 float cabinTop(const game::CarBodyShape& shape, float z);
 

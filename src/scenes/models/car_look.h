@@ -18,6 +18,8 @@ struct CarMaterials {
   engine::MaterialPtr trim, chrome, glass, headLens, tailLens, amberLens;
   engine::MaterialPtr tyre, rim, interior;
   engine::MaterialPtr brakeGlow, reverseGlow, blinkerGlow, headGlow;
+  engine::MaterialPtr canvas, dark;  // white under vertex colours; matte black
+  engine::MaterialPtr beaconRed, beaconBlue, accentGlow, flame;
 };
 
 CarMaterials makeCarMaterials(const game::CarModel& model);

@@ -35,7 +35,7 @@ CarMaterials makeCarMaterials(const game::CarModel& model) {
     made.stripe.push_back(material(light ? glm::vec3(0.06f) : glm::vec3(0.95f), kPaintGloss));
   }
   made.trim = material(model.trim, 0.25f);
-  made.chrome = material({0.86f, 0.87f, 0.9f}, 1.0f);
+  made.chrome = material(model.chrome, 1.0f);
   made.glass = material({0.1f, 0.14f, 0.18f}, 0.95f);
   made.glass->color.a = 0.62f;
   made.glass->blend = engine::BlendMode::Transparent;
@@ -51,6 +51,12 @@ CarMaterials makeCarMaterials(const game::CarModel& model) {
   made.reverseGlow = glow({1.0f, 1.0f, 0.95f}, 2.0f);
   made.blinkerGlow = glow({1.0f, 0.55f, 0.05f}, 2.5f);
   made.headGlow = glow({1.0f, 0.97f, 0.88f}, 2.0f);
+  made.canvas = material({1.0f, 1.0f, 1.0f}, 0.2f);
+  made.dark = material({0.04f, 0.04f, 0.045f}, 0.05f);
+  made.beaconRed = glow({1.0f, 0.06f, 0.05f}, 2.2f);
+  made.beaconBlue = glow({0.1f, 0.3f, 1.0f}, 2.6f);
+  made.accentGlow = glow(model.accent, 2.0f);
+  made.flame = glow({1.0f, 0.55f, 0.12f}, 3.0f);
   return made;
 }
 

@@ -23,12 +23,17 @@ constexpr float kPillarThickness = 0.025f;
 constexpr float kSeamWidth = 0.008f;
 constexpr float kProud = 0.004f;  // m a seam or lens stands off the surface
 constexpr int kWheelSides = 28;
-constexpr int kSpokes = 5;
 constexpr float kPi = 3.14159265f;
+constexpr float kEyeOverSeat = 0.78f;  // m from the seat cushion to the driver's eyes
+constexpr float kSeatOverFloor = 0.32f;
 constexpr glm::vec4 kDishShade{0.22f, 0.22f, 0.24f, 1.0f};  // the rim's dark inner dish
 
 glm::mat4 at(const glm::vec3& position) {
   return glm::translate(glm::mat4(1.0f), position);
+}
+
+float lerp(float a, float b, float t) {
+  return a + (b - a) * t;
 }
 
 glm::vec3 mirrored(const glm::vec3& right) {
@@ -62,18 +67,36 @@ void bumpers(MeshBuilder& builder, const CarModel& model) {
   }
 }
 
-void grille(MeshBuilder& builder, const CarModel& model) {
+void grille(MeshBuilder& builder, MeshBuilder& chrome, const CarModel& model) {
   const game::CarBodyShape& body = model.body;
   float half = body.length / 2;
-  bool muscle = body.style == "muscle";
-  float width = muscle ? body.width * 0.62f : body.width * 0.34f;
-  float height = muscle ? 0.2f : 0.1f;
-  float y = bodyTop(body, half - 0.05f) - height / 2 - 0.05f;
-  builder.setTransform(at({0, y, half - 0.03f})).bevelBox({width, height, 0.08f}, 0.02f);
-  if (!muscle) {  // a lower intake under the bumper line
-    builder.setTransform(at({0, body.clearance + 0.08f, half - 0.05f}))
-        .bevelBox({body.width * 0.5f, 0.08f, 0.08f}, 0.02f);
+  const std::string& kind = body.grille;
+  if (kind == "upright") {  // a tall radiator standing at the nose, framed in chrome
+    float height = (body.beltLine - body.clearance) * 0.75f;
+    float y = bodyTop(body, half - 0.05f) - height / 2 + 0.04f;
+    chrome.setTransform(at({0, y, half - 0.02f})).bevelBox({0.5f, height, 0.1f}, 0.03f);
+    builder.setTransform(at({0, y, half + 0.035f})).box({0.42f, height - 0.08f, 0.01f});
+    return;
   }
+  if (kind == "bus") {  // a low wide grille between the lamps
+    float y = body.clearance + kBumperHeight + 0.2f;
+    builder.setTransform(at({0, y, half - 0.02f}))
+        .bevelBox({body.width * 0.5f, 0.3f, 0.06f}, 0.02f);
+    return;
+  }
+  if (kind != "none") {
+    bool wide = kind == "wide";
+    float width = wide ? body.width * 0.62f : body.width * 0.34f;
+    float height = wide ? 0.2f : 0.1f;
+    float y = bodyTop(body, half - 0.05f) - height / 2 - 0.05f;
+    builder.setTransform(at({0, y, half - 0.03f})).bevelBox({width, height, 0.08f}, 0.02f);
+    if (wide) {
+      return;
+    }
+  }
+  // A lower intake under the bumper line.
+  builder.setTransform(at({0, body.clearance + 0.08f, half - 0.05f}))
+      .bevelBox({body.width * 0.5f, 0.08f, 0.08f}, 0.02f);
 }
 
 void sills(MeshBuilder& builder, const CarModel& model) {
@@ -131,6 +154,7 @@ void pillars(MeshBuilder& trim, const CarModel& model) {
     return glm::vec3(side * (narrow + 0.006f), cabinTop(body, z) - 0.035f, z);
   };
   const int steps = 6;
+  bool open = body.has("open");
   float rear = body.style == "hatch" ? 1.8f : 1.5f;
   for (float side : {1.0f, -1.0f}) {
     glm::vec3 out(side, 0.3f, 0);
@@ -139,35 +163,53 @@ void pillars(MeshBuilder& trim, const CarModel& model) {
     } runs[] = {{cabin.windscreenFoot, cabin.windscreenTop, kPillarWidth},
                 {cabin.rearFoot, cabin.roofEnd, kPillarWidth * rear}};
     for (const auto& run : runs) {
+      if (open && &run != &runs[0]) {
+        continue;  // an open car has only its windscreen's frame
+      }
       for (int i = 0; i < steps; ++i) {
         float z0 = run.from + (run.to - run.from) * static_cast<float>(i) / steps;
         float z1 = run.from + (run.to - run.from) * static_cast<float>(i + 1) / steps;
         bar(trim, edge(z0, side), edge(z1, side), run.width, kPillarThickness, out);
       }
     }
-    float middle = body.style == "hatch" ? cabin.roofEnd + 0.6f : cabin.roofEnd + 0.28f;
-    float wide = bodyHalfWidth(body, middle) * 0.84f;
-    bar(trim, {side * (wide + 0.004f), body.beltLine - 0.02f, middle}, edge(middle, side),
-        kPillarWidth, kPillarThickness, out);
+    if (open) {
+      continue;
+    }
+    // Posts between the side windows, spread over the roof's length.
+    float first = body.style == "hatch" ? cabin.roofEnd + 0.6f : cabin.roofEnd + 0.28f;
+    int posts = std::max(body.sidePosts, 0);
+    for (int p = 0; p < posts; ++p) {
+      float middle = posts == 1 ? first
+                                : lerp(cabin.roofEnd + 0.05f, cabin.windscreenTop - 0.05f,
+                                       static_cast<float>(p + 1) / (posts + 1));
+      float wide = bodyHalfWidth(body, middle) * 0.84f;
+      bar(trim, {side * (wide + 0.004f), body.beltLine - 0.02f, middle}, edge(middle, side),
+          kPillarWidth, kPillarThickness, out);
+    }
   }
 }
 
 void lenses(TrimMeshes& out, const CarModel& model) {
   const game::CarLampData& lamps = model.lamps;
-  bool round = model.body.style == "muscle";
+  const std::string& kind = model.body.headlamp;
+  bool round = kind == "round";
   MeshBuilder head, tail, amber, chrome;
   for (const glm::vec3& place : {lamps.head, mirrored(lamps.head)}) {
     if (round) {
       glm::mat4 facing = glm::rotate(at(place), kPi / 2, {1, 0, 0});
       head.setTransform(facing).cylinder(0.085f, 0.06f, 20);
       chrome.setTransform(facing * at({0, -0.01f, 0})).cylinder(0.1f, 0.05f, 20);
+    } else if (kind == "slim") {
+      head.setTransform(at(place)).bevelBox({0.4f, 0.06f, 0.06f}, 0.02f);
     } else {
       head.setTransform(at(place)).bevelBox({0.32f, 0.13f, 0.07f}, 0.03f);
     }
   }
+  const glm::vec3 tailSize = round            ? glm::vec3(0.34f, 0.11f, 0.06f)
+                             : kind == "slim" ? glm::vec3(0.5f, 0.06f, 0.06f)
+                                              : glm::vec3(0.18f, 0.24f, 0.06f);
   for (const glm::vec3& place : {lamps.tail, mirrored(lamps.tail)}) {
-    tail.setTransform(at(place)).bevelBox({round ? 0.34f : 0.18f, round ? 0.11f : 0.24f, 0.06f},
-                                          0.02f);
+    tail.setTransform(at(place)).bevelBox(tailSize, 0.02f);
   }
   for (const glm::vec3& place : {lamps.reverse, mirrored(lamps.reverse)}) {
     head.setTransform(at(place)).bevelBox({0.12f, 0.06f, 0.04f}, 0.01f);
@@ -189,14 +231,14 @@ TrimMeshes buildTrim(const CarModel& model) {
   lenses(out, model);
   MeshBuilder trim, chrome, paint, frame;
   chrome.append(*out.chrome);
-  bool muscle = model.body.style == "muscle";
+  bool muscle = model.body.style == "muscle" || model.body.has("chromeBumpers");
   bumpers(muscle ? chrome : trim, model);
-  grille(trim, model);
+  grille(trim, chrome, model);
   sills(trim, model);
   doorLines(trim, chrome, model);
   mirrors(paint, trim, model);
   pillars(frame, model);
-  if (muscle) {  // twin exhausts under the rear bumper
+  if (model.body.style == "muscle") {  // twin exhausts under the rear bumper
     for (float side : {0.45f, -0.45f}) {
       glm::mat4 pipe =
           glm::rotate(at({side, model.body.clearance + 0.05f, -model.body.length / 2 + 0.05f}),
@@ -216,16 +258,36 @@ WheelMeshes buildWheel(const CarModel& model, float outward) {
   const float w = model.wheels.width;
   MeshBuilder tyre, rim;
   tyre.wheel(r, w, kWheelSides);
+  if (model.body.has("knobby")) {  // blocks of tread standing off the tyre
+    const int lugs = 24;
+    for (int i = 0; i < lugs; ++i) {
+      float angle = 2 * kPi * static_cast<float>(i) / lugs;
+      glm::mat4 lug = glm::rotate(glm::mat4(1.0f), angle, {1, 0, 0});
+      for (float across : {-0.25f, 0.25f}) {
+        float shift = (i % 2 == 0 ? across : -across) * 0.5f;
+        tyre.setTransform(lug * at({(across + shift) * w, r + 0.015f, 0}))
+            .bevelBox({w * 0.42f, 0.05f, 0.09f}, 0.012f);
+      }
+    }
+    tyre.setTransform(glm::mat4(1.0f));
+  }
   // The rim is layered onto the tyre's outer face: the lip, the dark dish inside it, then the
   // spokes and the hub standing proud.
   auto face = [&](float proud) { return at({outward * (w * 0.5f + proud), 0, 0}); };
   rim.setTransform(face(0.004f)).wheel(r * 0.7f, 0.008f, kWheelSides);
   rim.setColor(kDishShade).setTransform(face(0.008f)).wheel(r * 0.62f, 0.008f, kWheelSides);
   rim.setColor(glm::vec4(1.0f));
-  for (int i = 0; i < kSpokes; ++i) {
-    float angle = 2 * kPi * static_cast<float>(i) / kSpokes;
+  const int spokes = model.body.rimSpokes;
+  if (spokes == 0) {  // a smooth disc over the whole rim
+    rim.setTransform(face(0.014f)).wheel(r * 0.66f, 0.012f, kWheelSides);
+  }
+  // Many spokes are thin wires, few are broad.
+  float spokeWidth = spokes > 8 ? r * 0.035f : r * 0.14f;
+  for (int i = 0; i < spokes; ++i) {
+    float angle = 2 * kPi * static_cast<float>(i) / static_cast<float>(spokes);
     glm::mat4 spoke = glm::rotate(face(0.014f), angle, {1, 0, 0});
-    rim.setTransform(spoke * at({0, r * 0.33f, 0})).bevelBox({0.014f, r * 0.6f, r * 0.14f}, 0.004f);
+    rim.setTransform(spoke * at({0, r * 0.33f, 0}))
+        .bevelBox({0.014f, r * 0.6f, spokeWidth}, 0.004f);
   }
   rim.setTransform(face(0.02f)).wheel(r * 0.15f, 0.02f, 16);
   return {tyre.build(), rim.build()};
@@ -236,15 +298,19 @@ InteriorMeshes buildInterior(const CarModel& model) {
   CabinStations cabin = cabinStations(body);
   MeshBuilder dash, wheel;
   float seatZ = model.interiorPoint.z - 0.05f;
-  dash.setTransform(at({0, body.beltLine - 0.08f, cabin.windscreenFoot - 0.3f}))
+  // The seat sits under the driver's eyes, the floor under the seat.
+  float seatY = model.interiorPoint.y - kEyeOverSeat;
+  float floorY = std::max(seatY - kSeatOverFloor, body.clearance + 0.1f);
+  float dashY = std::min(body.beltLine - 0.08f, model.interiorPoint.y - 0.3f);
+  dash.setTransform(at({0, dashY, cabin.windscreenFoot - 0.3f}))
       .bevelBox({body.width * 0.78f, 0.26f, 0.5f}, 0.06f);
   for (float side : {1.0f, -1.0f}) {
     float x = side * std::abs(model.interiorPoint.x);
-    dash.setTransform(at({x, body.clearance + 0.32f, seatZ})).bevelBox({0.5f, 0.14f, 0.5f}, 0.05f);
-    glm::mat4 back = glm::rotate(at({x, body.clearance + 0.68f, seatZ - 0.3f}), -0.2f, {1, 0, 0});
+    dash.setTransform(at({x, seatY, seatZ})).bevelBox({0.5f, 0.14f, 0.5f}, 0.05f);
+    glm::mat4 back = glm::rotate(at({x, seatY + 0.36f, seatZ - 0.3f}), -0.2f, {1, 0, 0});
     dash.setTransform(back).bevelBox({0.48f, 0.62f, 0.12f}, 0.05f);
   }
-  dash.setTransform(at({0, body.clearance + 0.2f, 0})).box({body.width * 0.8f, 0.04f, 2.2f});
+  dash.setTransform(at({0, floorY, 0})).box({body.width * 0.8f, 0.04f, 2.2f});
   std::vector<glm::vec2> ring;
   const int tube = 10;
   for (int i = 0; i <= tube; ++i) {

@@ -16,8 +16,10 @@
 #include "game/vehicle/lamp_flash.h"
 #include "scenes/assets.h"
 #include "scenes/models/car_body.h"
+#include "scenes/models/car_extras.h"
 #include "scenes/models/car_look.h"
 #include "scenes/models/car_parts.h"
+#include "scenes/sound/sound_wiring.h"
 
 namespace scenes::models {
 
@@ -44,12 +46,20 @@ engine::MeshPtr glowAt(const glm::vec3& offset, const glm::vec3& size) {
   return builder.build();
 }
 
+void addIfAny(MeshRenderer& renderer, const engine::MeshPtr& mesh,
+              const engine::MaterialPtr& material) {
+  if (mesh && !mesh->indices.empty()) {
+    renderer.add(mesh, material);
+  }
+}
+
 void dressBody(Object& scenery, const CarRig& rig, const CarModel& model, const CarMaterials& looks,
                game::Cars& cars) {
   BodyMeshes body = buildBody(model);
   TrimMeshes trim = buildTrim(model);
+  ExtraMeshes extra = buildExtras(model);
   engine::MeshBuilder paint;
-  paint.append(*body.paint).append(*trim.mirrors);
+  paint.append(*body.paint).append(*trim.mirrors).append(*extra.paint);
   MeshRenderer& shell = rig.body->add<MeshRenderer>();
   shell.add(paint.build(), looks.paint.front());
   cars.myMaterials = looks.paint;
@@ -59,16 +69,29 @@ void dressBody(Object& scenery, const CarRig& rig, const CarModel& model, const 
     cars.myDecalMaterials = looks.stripe;
     cars.myDecalMaterialNum = 1;
   }
-  shell.add(trim.trim, looks.trim);
-  shell.add(trim.chrome, looks.chrome);
+  engine::MeshBuilder trims, chromes;
+  trims.append(*trim.trim).append(*extra.trim);
+  chromes.append(*trim.chrome).append(*extra.chrome);
+  shell.add(trims.build(), looks.trim);
+  addIfAny(shell, chromes.build(), looks.chrome);
   shell.add(trim.headLens, looks.headLens);
   shell.add(trim.tailLens, looks.tailLens);
   shell.add(trim.amberLens, looks.amberLens);
+  addIfAny(shell, extra.canvas, looks.canvas);
+  addIfAny(shell, extra.dark, looks.dark);
+  addIfAny(shell, extra.tyre, looks.tyre);
+  addIfAny(shell, extra.rim, looks.rim);
+  addIfAny(shell, extra.beaconRed, looks.beaconRed);
+  addIfAny(shell, extra.beaconBlue, looks.beaconBlue);
+  addIfAny(shell, extra.accentGlow, looks.accentGlow);
+  addIfAny(shell, extra.flame, looks.flame);
   // The glass and its frame stay when the paint is hidden from the driver's seat.
   Object& cabin = scenery.scene()->create("Cabin", rig.body);
   MeshRenderer& glass = cabin.add<MeshRenderer>();
-  glass.add(body.glass, looks.glass);
-  glass.add(trim.pillars, looks.trim);
+  addIfAny(glass, body.glass, looks.glass);
+  addIfAny(glass, trim.pillars, looks.trim);
+  // Seats that show from outside stay drawn there.
+  cars.dontHideInterior = model.body.has("open") || model.body.has("noGlass");
 }
 
 void dressWheels(const CarRig& rig, const CarModel& model, const CarMaterials& looks) {
@@ -131,6 +154,7 @@ void dressSounds(const CarRig& rig, game::Cars& cars) {
     hum->setLoop(true);
     hum->play();
   }
+  sound::dressCarAudio(*rig.root);
 }
 
 // The catalogue's name when it is one, so the car's stored colours follow it.
