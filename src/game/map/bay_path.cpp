@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kCurveStep = 0.5f;        // metres
 constexpr float kKerbBayRunIn = 15.0f;    // metres of lane used to slide into a kerb bay
-constexpr float kBayTurnRadius = 5.0f;    // metres, turning into a car park bay
+constexpr float kBayTurnRadius = 7.0f;    // metres: a car at half steering turns on about 6.7
 constexpr float kStraightIntoBay = 0.5f;  // metres at least of straight line before the centre
 constexpr float kParallelLimit = 1e-3f;
 

@@ -54,8 +54,8 @@ void bodyColliders(engine::Scene& scene, engine::Object& body, const CarBodyShap
   box.setSize({shape.width, lowerHeight, shape.length});
   box.setCenter({0, shape.clearance + lowerHeight / 2, 0});
 
+  // Untagged: the rule triggers count the car's tagged colliders, and a spot wants exactly one.
   engine::Object& upper = child(scene, body, "CabinCollider");
-  upper.setTag(kCarColliderTag);
   engine::BoxCollider& cabin = upper.add<engine::BoxCollider>();
   float cabinHeight = shape.height - shape.beltLine;
   float cabinLength = shape.length - shape.noseLength - shape.tailLength;

@@ -52,7 +52,7 @@ TEST_F(HudControlsTest, EachKeyWorksItsOnScreenControl) {
 
   key("S", true);
   ASSERT_FALSE(car.back.empty());
-  EXPECT_GT(car.back.back(), 0);
+  EXPECT_LT(car.back.back(), 0) << "the brake pedal hands the car a braking demand";
   key("S", false);
   EXPECT_EQ(car.back.back(), 0);
 

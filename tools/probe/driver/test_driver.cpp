@@ -35,6 +35,13 @@ constexpr const char* kWheel = "SteeringWheel";
 constexpr const char* kAccelerator = "Accelerator";
 constexpr const char* kBrake = "Brake";
 
+constexpr double kBookingSeconds = 2.0;
+
+bool stillDeciding() {
+  const game::GameManager* manager = levelManager();
+  return manager != nullptr && manager->currentGameState == State::GAMEWIN;
+}
+
 glm::vec2 ground(const glm::vec3& v) {
   return {v.x, v.z};
 }
@@ -140,7 +147,7 @@ class Drive {
   DriveResult finish(double seconds);
 
  private:
-  bool ended() const;
+  bool ended();
   bool answerMessages();
   // False while the driver is still getting ready.
   bool settleIn();
@@ -160,15 +167,23 @@ class Drive {
   std::optional<glm::vec2> lastPosition_;
   int startLives_ = -1;
   int lowestLives_ = 0;
+  int rulesBroken_ = 0;
+  std::optional<State> outcome_;
 };
 
-bool Drive::ended() const {
+bool Drive::ended() {
   const game::GameManager* manager = levelManager();
-  if (manager == nullptr) {
+  if (manager == nullptr || manager->currentGameState == State::OTHER) {
+    // The level has been booked and left: a win once the manager has moved on past it.
+    if (!outcome_) {
+      outcome_ = game::ZelGameConstants::run.Level_win_lose ? State::GAMEWIN : State::GAMELOSE;
+    }
     return true;
   }
-  return manager->currentGameState == State::GAMEWIN ||
-         manager->currentGameState == State::GAMELOSE;
+  if (manager->currentGameState == State::GAMEWIN || manager->currentGameState == State::GAMELOSE) {
+    outcome_ = manager->currentGameState;
+  }
+  return outcome_.has_value();
 }
 
 void Drive::tapOnce(const char* button) {
@@ -231,6 +246,8 @@ bool Drive::step(double dt) {
     startLives_ = lowestLives_ = manager->currentDamage;
   }
   lowestLives_ = std::min(lowestLives_, manager->currentDamage);
+  // The count is cleared when a win is booked, so it is read while the level runs.
+  rulesBroken_ = std::max(rulesBroken_, game::ZelGameConstants::run.noOfRulesNotFollowed);
   if (answerMessages()) {
     return true;
   }
@@ -275,13 +292,10 @@ DriveResult Drive::finish(double seconds) {
   foot_.lift();
   wheel_.letGo();
   DriveResult result;
-  const game::GameManager* manager = levelManager();
-  State state = manager != nullptr ? manager->currentGameState : State::OTHER;
+  State state = outcome_.value_or(State::OTHER);
   result.result = state == State::GAMEWIN ? "won" : state == State::GAMELOSE ? "lost" : "timeout";
-  result.stars = manager != nullptr && state == State::GAMEWIN
-                     ? manager->StarCalculatorBasedOnRulesFollowed()
-                     : 0;
-  result.rulesBroken = game::ZelGameConstants::run.noOfRulesNotFollowed;
+  result.stars = state == State::GAMEWIN ? game::ZelGameConstants::run.currentStarCount : 0;
+  result.rulesBroken = std::max(rulesBroken_, game::ZelGameConstants::run.noOfRulesNotFollowed);
   result.collisions = startLives_ < 0 ? 0 : std::max(0, startLives_ - lowestLives_);
   result.seconds = seconds;
   result.metres = metres_;
@@ -304,6 +318,10 @@ DriveResult TestDriver::drive(const DriveOptions& options) {
   while (seconds < options.maxSeconds && drive.step(frameSeconds_)) {
     stepFrame_();
     seconds += frameSeconds_;
+  }
+  // A win is booked (stars, coins) on the frames after it is decided.
+  for (double booked = 0; booked < kBookingSeconds && stillDeciding(); booked += frameSeconds_) {
+    stepFrame_();
   }
   return drive.finish(seconds);
 }
