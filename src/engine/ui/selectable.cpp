@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 
@@ -93,9 +94,13 @@ void Selectable::pointerLeave(const PointerData&) {
 }
 
 void Selectable::pointerClick(const PointerData& p) {
-  if (usable()) {
-    clicked(p);
+  if (!usable()) {
+    return;
   }
+  if (auto* ui = world().system<UiSystem>(); ui != nullptr && ui->clickHook) {
+    ui->clickHook(*this);
+  }
+  clicked(p);
 }
 
 bool Selectable::callHandler(const std::string& handler, const Ref<Component>& target,

@@ -34,6 +34,7 @@ namespace engine {
 class Canvas;
 class Input;
 struct PointerEvent;
+class Selectable;
 class UiRect;
 
 // One laid-out UI object, in drawing order.
@@ -95,6 +96,8 @@ class UiSystem : public System {
   TapResult tap(std::string_view action);
   // Brings a widget on screen before a tap (scroll views set this).
   std::function<void(Object& widget)> revealHook;
+  // Runs for every press of a usable widget, before the widget acts (the game's click sound).
+  std::function<void(Selectable& widget)> clickHook;
 
   const DialogLayer& dialogLayer();
 

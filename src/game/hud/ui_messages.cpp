@@ -14,6 +14,7 @@
 #include "game/hud/ui_manager.h"
 #include "game/level/game_manager.h"
 #include "game/services/ad_show.h"
+#include "game/sound/ui_sounds.h"
 #include "game/state/game_constants.h"
 #include "game/state/score_manager.h"
 #include "game/state/zel_game_constants.h"
@@ -132,6 +133,9 @@ void UIManager::ShowRewardPenaltyNotification(int reward, std::string_view reaso
     rewardPenaltyObj->setActive(true);
   }
   loadFaces();
+  if (reward > 0) {
+    UiSounds::Play(UiSounds::Cue::Coin);
+  }
   std::string amount;
   if (reward < 0) {
     spdlog::info("noOfRulesNotFollowed {}", ZelGameConstants::run.noOfRulesNotFollowed);

@@ -1,4 +1,3 @@
-#include "game/level/audio_manager.h"
 #include "game/level/level_data_manager.h"
 #include "game/level/main_controller.h"
 #include "game/level/persistent_services.h"
@@ -9,6 +8,7 @@
 #include "game/services/zel_dynamic.h"
 #include "game/services/zel_pns.h"
 #include "scenes/boot/boot_scene.h"
+#include "scenes/sound/sound_wiring.h"
 
 namespace scenes {
 
@@ -17,7 +17,7 @@ void buildMainScene(engine::Scene& scene, const Assets& assets) {
   scene.create("DateMaster").add<game::DateMasterHolder>();
   scene.create("LanguageManager").add<game::LanguageHolder>();
   scene.create("CarDynamicData").add<game::CarCatalogueHolder>().assetDir = assets.root;
-  scene.create("AudioManager").add<game::AudioManager>();
+  sound::addSoundServices(scene);
   // Full resolution: the desktop and the software rasteriser keep up at the window's size.
   scene.create("ScreenResManager").add<game::ScreenResManager>().useLowRes = false;
   scene.create("LevelDataManager").add<game::LevelDataManager>();
