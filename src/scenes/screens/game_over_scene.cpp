@@ -1,7 +1,9 @@
+#include "game/level/game_manager.h"
 #include "game/screens/game_over.h"
 #include "game/screens/outside_addresses.h"
 #include "game/screens/screen_helpers.h"
 #include "game/screens/screen_links.h"
+#include "game/state/zel_game_constants.h"
 #include "scenes/screens/result_scenes.h"
 #include "scenes/screens/screen_kit.h"
 #include "scenes/screens/xp_bar_build.h"
@@ -34,13 +36,16 @@ void status(Object& canvas, game::GameOver& screen) {
                               tr("你的车损坏了", "Your car is wrecked"),
                               {style::kTextBody, glm::vec4(1, 0.45f, 0.4f, 1), true})
                             .object();
+  // The level's own figures: its star coins and its bonus, both already in the balance.
+  const std::string coins = std::to_string(game::GameManager::run.totalCoinsEarnedInThisLevel);
+  const std::string bonus = std::to_string(game::ZelGameConstants::run.bonusCoinsEarned);
   Object& earnings = ui::rect(panel, "Earnings", ui::kBottom, {0, -12}, {kStatus.x, 56});
-  screen.coinsEarnedText =
-      &label(earnings, "CoinsEarned", ui::kCentre, {-150, 0}, {280, 30},
-             tr("获得金币", "Coins earned"), {style::kTextBody, style::kSignalYellow, true});
-  screen.bonusEarnedText =
-      &label(earnings, "BonusEarned", ui::kCentre, {150, 0}, {280, 30},
-             tr("关卡奖励", "Level bonus"), {style::kTextBody, style::kSignalYellow, true});
+  screen.coinsEarnedText = &label(earnings, "CoinsEarned", ui::kCentre, {-150, 0}, {280, 30},
+                                  tr("获得金币 " + coins, "Coins earned " + coins),
+                                  {style::kTextBody, style::kSignalYellow, true});
+  screen.bonusEarnedText = &label(earnings, "BonusEarned", ui::kCentre, {150, 0}, {280, 30},
+                                  tr("关卡奖励 " + bonus, "Level bonus " + bonus),
+                                  {style::kTextBody, style::kSignalYellow, true});
   screen.rewardText =
       &label(earnings, "Reward", ui::kCentre, {0, 22}, {560, 24},
              tr("金币已存入你的余额", "Added to your coins"), {style::kTextSmall, style::kMuted});
