@@ -71,6 +71,33 @@ void groundTriangle(SurfaceSink& sink, SurfaceKind kind, const glm::vec2& a, con
   sink.triangle(kind, p, uv, kUp);
 }
 
+// The part of a polygon inside an axis-aligned box (Sutherland-Hodgman, one edge at a time).
+std::vector<glm::vec2> clipToBox(std::vector<glm::vec2> polygon, const glm::vec2& lo,
+                                 const glm::vec2& hi) {
+  const auto clip = [&polygon](int axis, float limit, bool keepBelow) {
+    std::vector<glm::vec2> out;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+      const glm::vec2& a = polygon[i];
+      const glm::vec2& b = polygon[(i + 1) % polygon.size()];
+      const bool aIn = keepBelow ? a[axis] <= limit : a[axis] >= limit;
+      const bool bIn = keepBelow ? b[axis] <= limit : b[axis] >= limit;
+      if (aIn) {
+        out.push_back(a);
+      }
+      if (aIn != bIn) {
+        const float t = (limit - a[axis]) / (b[axis] - a[axis]);
+        out.push_back(a + (b - a) * t);
+      }
+    }
+    polygon = std::move(out);
+  };
+  clip(0, lo.x, false);
+  clip(0, hi.x, true);
+  clip(1, lo.y, false);
+  clip(1, hi.y, true);
+  return polygon;
+}
+
 EdgeBands cornerBands(const MapModel& map, const Junction& j, const Corner& corner) {
   EdgeBands best;
   for (const int armIndex : {corner.fromArm, corner.toArm}) {
@@ -107,8 +134,23 @@ void addAreaSurfaces(SurfaceSink& sink, const MapModel& map) {
       continue;
     }
     const SurfaceKind kind = grass ? SurfaceKind::Verge : SurfaceKind::Asphalt;
-    for (const auto& t : triangulate(area.outline)) {
-      groundTriangle(sink, kind, t[0], t[1], t[2], area.height - kAreaDrop);
+    // Cut along the tile grid first, so every piece is drawn and culled with its own tile.
+    glm::vec2 lo = area.outline.front(), hi = lo;
+    for (const glm::vec2& p : area.outline) {
+      lo = glm::min(lo, p);
+      hi = glm::max(hi, p);
+    }
+    const float tile = sink.tileSize();
+    for (float z = std::floor(lo.y / tile) * tile; z < hi.y; z += tile) {
+      for (float x = std::floor(lo.x / tile) * tile; x < hi.x; x += tile) {
+        const auto piece = clipToBox(area.outline, {x, z}, {x + tile, z + tile});
+        if (piece.size() < 3) {
+          continue;
+        }
+        for (const auto& t : triangulate(piece)) {
+          groundTriangle(sink, kind, t[0], t[1], t[2], area.height - kAreaDrop);
+        }
+      }
     }
   }
 }

@@ -23,6 +23,7 @@ class SurfaceSink {
   void groundQuad(SurfaceKind kind, const glm::vec3 (&p)[4], float textureMetres);
 
   std::vector<SurfaceMesh> take();
+  float tileSize() const { return tileSize_; }
 
  private:
   SurfaceMesh& meshFor(SurfaceKind kind, const glm::vec3& middle);

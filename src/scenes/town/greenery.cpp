@@ -9,7 +9,7 @@ namespace scenes::town {
 namespace {
 
 constexpr float kParkSpacing = 14.0f;  // metres between trees on the jittered grid
-constexpr float kWoodsSpacing = 8.5f;
+constexpr float kWoodsSpacing = 12.0f;
 constexpr float kEdgeClear = 3.0f;  // metres kept free inside the outline
 constexpr float kRowSpacing = 12.0f;
 

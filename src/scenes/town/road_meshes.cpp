@@ -11,21 +11,28 @@ namespace {
 using game::map::SurfaceKind;
 using game::map::SurfaceMesh;
 
-Slot slotOf(SurfaceKind kind) {
+// Surfaces that share a texture share one material; their own colours ride on the vertices, so
+// a tile draws its paint, kerbs and verges in one call each.
+struct Look {
+  Slot slot;
+  glm::vec4 colour;
+};
+
+Look lookOf(SurfaceKind kind) {
   switch (kind) {
     case SurfaceKind::Asphalt:
-      return Slot::Asphalt;
+      return {Slot::Asphalt, glm::vec4(1)};
     case SurfaceKind::Kerb:
-      return Slot::Concrete;
+      return {Slot::Pavement, {0.95f, 0.96f, 0.97f, 1}};
     case SurfaceKind::Pavement:
-      return Slot::Pavement;
+      return {Slot::Pavement, glm::vec4(1)};
     case SurfaceKind::Verge:
-      return Slot::Grass;
+      return {Slot::Terrain, {0.45f, 0.66f, 0.32f, 1}};
     case SurfaceKind::PaintYellowSolid:
     case SurfaceKind::PaintYellowDashed:
-      return Slot::PaintYellow;
+      return {Slot::PaintWhite, {1.03f, 0.82f, 0.13f, 1}};
     default:
-      return Slot::PaintWhite;
+      return {Slot::PaintWhite, glm::vec4(1)};
   }
 }
 
@@ -35,8 +42,9 @@ bool solid(SurfaceKind kind) {
          kind == SurfaceKind::Pavement || kind == SurfaceKind::Verge;
 }
 
-engine::Mesh toMesh(const SurfaceMesh& surface) {
+engine::Mesh toMesh(const SurfaceMesh& surface, const glm::vec4& colour) {
   engine::Mesh mesh;
+  mesh.colors.assign(surface.positions.size(), colour);
   mesh.positions = surface.positions;
   mesh.normals = surface.normals;
   mesh.uvs = surface.uvs;
@@ -53,7 +61,8 @@ void addRoadSurfaces(TownKit& kit, TileMeshes& tiles) {
   for (const SurfaceMesh& surface : surfaces) {
     const glm::vec3 middle{(static_cast<float>(surface.tile.x) + 0.5f) * tiles.tileSize(), 0,
                            (static_cast<float>(surface.tile.y) + 0.5f) * tiles.tileSize()};
-    tiles.at(middle, slotOf(surface.kind), Layer::Ground).append(toMesh(surface));
+    const Look look = lookOf(surface.kind);
+    tiles.at(middle, look.slot, Layer::Ground).append(toMesh(surface, look.colour));
     if (!solid(surface.kind)) {
       continue;
     }

@@ -52,8 +52,15 @@ std::unique_ptr<TownKit> buildKit(const std::filesystem::path& assetRoot) {
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                       std::chrono::steady_clock::now() - began)
                       .count();
-  spdlog::info("town built from the map in {} ms: {} tile meshes, {} solids, {} lamps", ms,
-               kit->tiles.size(), kit->solids.size(), kit->lamps.size());
+  int perLayer[5] = {};
+  for (const TileMesh& tile : kit->tiles) {
+    perLayer[static_cast<int>(tile.layer)] += tile.triangles();
+  }
+  spdlog::info(
+      "town built from the map in {} ms: {} tile meshes, {} solids, {} lamps; triangles: "
+      "ground {}, structures {}, detail {}, trees {}",
+      ms, kit->tiles.size(), kit->solids.size(), kit->lamps.size(), perLayer[0], perLayer[1],
+      perLayer[2], perLayer[3]);
   return kit;
 }
 

@@ -17,7 +17,8 @@
 
 namespace scenes::town {
 
-inline constexpr float kTileSize = 100.0f;  // metres a side
+// Metres a side: big enough that a street view is a few dozen draws, small enough to cull.
+inline constexpr float kTileSize = 200.0f;
 
 // A solid box: a building, a wall, a tree trunk, a pole.
 struct Solid {

@@ -26,7 +26,7 @@ constexpr const char* kObstacleTag = "Obstacle";
 constexpr const char* kWallTag = "wall";
 constexpr float kDetailCull = 170.0f;  // metres: street furniture beyond this is not drawn
 constexpr float kNightCull = 220.0f;
-constexpr float kTreeCull = 280.0f;
+constexpr float kTreeCull = 220.0f;
 // Street lamps: a warm cone down onto the road.
 constexpr float kLampRange = 22.0f;
 constexpr float kLampAngle = 115.0f;

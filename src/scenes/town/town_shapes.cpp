@@ -209,11 +209,11 @@ void tree(engine::Mesh& trunk, engine::Mesh& crown, const glm::vec3& foot, float
   engine::MeshBuilder c;
   const glm::vec3 top = foot + glm::vec3(0, height - radius, 0);
   c.setTransform(glm::scale(glm::translate(glm::mat4(1), top), glm::vec3(1, 0.9f, 1)));
-  c.sphere(radius, 7, 5);
+  c.sphere(radius, 6, 4);
   c.setTransform(glm::translate(
       glm::mat4(1),
       top + glm::vec3(std::cos(angle) * lean, -radius * 0.35f, std::sin(angle) * lean)));
-  c.sphere(radius * 0.72f, 6, 4);
+  c.sphere(radius * 0.72f, 5, 3);
   const float shade = 0.82f + 0.3f * hashUnit(seed, 4);
   merge(crown, c.mesh(), glm::vec4(shade, shade * (0.95f + 0.1f * hashUnit(seed, 5)), shade, 1));
 }

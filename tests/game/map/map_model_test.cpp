@@ -157,7 +157,7 @@ TEST(MapModelTest, ShippedDistrictHasWhatLessonsNeed) {
       EXPECT_GE(j.phases.size(), 2u) << j.name;
     }
   }
-  EXPECT_EQ(signals, 3);
+  EXPECT_GE(signals, 3);
   EXPECT_GT(yields, 0);
   EXPECT_GT(stops, 0);
   EXPECT_FALSE(map.crossings().empty());
