@@ -138,6 +138,7 @@ void readBody(const json& from, CarBodyShape& body) {
   read(from, "roofInset", body.roofInset);
   read(from, "stripeWidth", body.stripeWidth);
   read(from, "boxiness", body.boxiness);
+  read(from, "cabinBase", body.cabinBase);
   read(from, "bandLow", body.bandLow);
   read(from, "bandHigh", body.bandHigh);
   read(from, "grille", body.grille);

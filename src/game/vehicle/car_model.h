@@ -30,6 +30,7 @@ struct CarBodyShape {
   float roofInset = 0.16f;       // m the glasshouse narrows on each side
   float stripeWidth = 0.0f;      // m, a painted stripe over hood and roof; 0 for none
   // The looks the body builder adds on top of the loft.
+  float cabinBase = 0.84f;          // share of the body's width where the glass begins
   float boxiness = 5.0f;            // exponent of the cross-section: 2 round, 10 nearly square
   float bandLow = 0.0f;             // m: a painted band along the flanks, in the stripe colour,
   float bandHigh = 0.0f;            // from this height to that; none when they are equal

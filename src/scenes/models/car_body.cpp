@@ -27,15 +27,17 @@ constexpr float kTailRollDrop = 0.09f;
 constexpr float kDeckDrop = 0.04f;
 constexpr float kChin = 0.3f;  // m from the ends over which the underside rises
 constexpr float kChinRise = 0.1f;
-constexpr float kArchGap = 0.07f;   // m between tyre and arch
-constexpr float kRideLift = 0.02f;  // m the wheel centres sit above their radius at rest
+constexpr float kArchGap = 0.07f;     // m between tyre and arch
+constexpr float kRideLift = 0.02f;    // m the wheel centres sit above their radius at rest
+constexpr float kFenderSkin = 0.05f;  // m of body over the arch's crown
+constexpr float kFenderBlend = 0.3f;  // m over which a fender runs out into the body
 constexpr float kMinThickness = 0.1f;
-constexpr float kCabinBase = 0.84f;   // share of the body's half width at the glass's foot
 constexpr float kGlassTuck = 0.05f;   // m the glass reaches down into the body
 constexpr float kRoofCorner = 0.06f;  // m radius of the roof's side edges
 constexpr float kRoofCrown = 0.025f;
 constexpr float kStripeGap = 0.06f;  // m from the centre line to each stripe
 constexpr float kStripeLift = 0.006f;
+constexpr float kBandLift = 0.016f;  // a band crosses the loft's facets, so it stands off further
 constexpr float kTwoPi = 6.2831853f;
 
 float signedPower(float value, float power) {
@@ -44,6 +46,25 @@ float signedPower(float value, float power) {
 
 float lerp(float a, float b, float t) {
   return a + (b - a) * t;
+}
+
+// How far a wheel arch's crown stands above the body's top line at a station: low cars grow
+// fenders over their wheels instead of showing the tyres through the hood.
+float fenderRise(const CarModel& model, float z) {
+  if (model.body.has("fenders")) {
+    return 0;
+  }
+  float reach = model.wheels.radius + kArchGap + kFenderSkin;
+  float axle = model.wheels.radius + kRideLift;
+  float rise = 0;
+  for (float axleZ : {model.wheels.frontAxle, model.wheels.rearAxle}) {
+    float t = (z - axleZ) / (reach + kFenderBlend);
+    if (std::abs(t) < 1) {
+      float crown = axle + reach * std::sqrt(1 - t * t);
+      rise = std::max(rise, crown - bodyTop(model.body, z));
+    }
+  }
+  return rise;
 }
 
 float bodyBottom(const CarModel& model, float z) {
@@ -65,7 +86,7 @@ float bodyBottom(const CarModel& model, float z) {
       y = std::max(y, axle + std::sqrt(arch * arch - dz * dz));
     }
   }
-  return std::min(y, bodyTop(shape, z) - kMinThickness);
+  return std::min(y, bodyTop(shape, z) + fenderRise(model, z) - kMinThickness);
 }
 
 std::vector<glm::vec3> bodyRing(const CarModel& model, float z) {
@@ -74,13 +95,17 @@ std::vector<glm::vec3> bodyRing(const CarModel& model, float z) {
   float halfWidth = bodyHalfWidth(model.body, z);
   float middle = (top + bottom) / 2;
   float halfHeight = (top - bottom) / 2;
+  float rise = fenderRise(model, z);
   std::vector<glm::vec3> ring;
   for (int k = 0; k < kRingPoints; ++k) {
     float angle = kTwoPi * static_cast<float>(k) / kRingPoints;
     float across = signedPower(std::cos(angle), 2 / model.body.boxiness);
     float up = signedPower(std::sin(angle), 2 / model.body.boxiness);
     float lean = 1 - kTumblehome * std::max(0.0f, up);
-    ring.push_back({halfWidth * across * lean, middle + halfHeight * up, z});
+    // The fender swells the top's outer edges only; the flanks and the middle keep their line.
+    float edge = std::clamp((std::abs(across) - 0.4f) / 0.45f, 0.0f, 1.0f);
+    float swell = rise * edge * edge * (3 - 2 * edge) * std::max(0.0f, up);
+    ring.push_back({halfWidth * across * lean, middle + halfHeight * up + swell, z});
   }
   return ring;
 }
@@ -124,7 +149,7 @@ enum class Span { Side, Roof };
 std::vector<std::pair<glm::vec3, Span>> cabinRing(const CarBodyShape& shape, float z) {
   float top = cabinTop(shape, z);
   float foot = shape.beltLine - kGlassTuck;
-  float wide = bodyHalfWidth(shape, z) * kCabinBase;
+  float wide = cabinFootHalfWidth(shape, z);
   float narrow = std::max(wide - shape.roofInset, 0.2f);
   float corner = std::min(kRoofCorner, std::max(top - shape.beltLine, 0.0f) * 0.5f);
   std::vector<std::pair<glm::vec3, Span>> ring;
@@ -226,10 +251,16 @@ void sideBand(const CarModel& model, engine::Mesh& mesh) {
     }
     for (float side : {1.0f, -1.0f}) {
       auto at = [&](float y, float z) {
-        return glm::vec3(side * (flankAt(model, y, z) + kStripeLift), y, z);
+        return glm::vec3(side * (flankAt(model, y, z) + kBandLift), y, z);
       };
-      addQuad(mesh, at(low, z0), at(high, z0), at(high, z1), at(low, z1),
-              {0, (low + high) / 2, (z0 + z1) / 2});
+      // In rows, so that the band follows the flank's curve rather than cutting under it.
+      const int rows = 6;
+      for (int r = 0; r < rows; ++r) {
+        float y0 = lerp(low, high, static_cast<float>(r) / rows);
+        float y1 = lerp(low, high, static_cast<float>(r + 1) / rows);
+        addQuad(mesh, at(y0, z0), at(y1, z0), at(y1, z1), at(y0, z1),
+                {0, (y0 + y1) / 2, (z0 + z1) / 2});
+      }
     }
   }
 }
@@ -279,6 +310,10 @@ float bodyHalfWidth(const CarBodyShape& shape, float z) {
   float fromEnd = std::max(shape.length / 2 - std::abs(z), 0.0f);
   float round = std::sqrt(std::clamp(fromEnd / kPlanRounding, 0.0f, 1.0f));
   return shape.width / 2 * (1 - kPlanNarrowing + kPlanNarrowing * round);
+}
+
+float cabinFootHalfWidth(const CarBodyShape& shape, float z) {
+  return bodyHalfWidth(shape, z) * shape.cabinBase;
 }
 
 float cabinTop(const CarBodyShape& shape, float z) {

@@ -23,6 +23,8 @@ CabinStations cabinStations(const game::CarBodyShape& shape);
 // The body's top line (hood, cabin sill, deck) and its half width at a station.
 float bodyTop(const game::CarBodyShape& shape, float z);
 float bodyHalfWidth(const game::CarBodyShape& shape, float z);
+// Half the glasshouse's width at its foot, at a station.
+float cabinFootHalfWidth(const game::CarBodyShape& shape, float z);
 // How far out the flank reaches at a height and station, on one side.
 float flankAt(const game::CarModel& model, float y, float z);
 // The roof line of the glasshouse at a station.

@@ -15,7 +15,8 @@ using game::CarModel;
 constexpr float kPi = 3.14159265f;
 constexpr float kWall = 0.05f;  // m, the walls of beds and tippers
 constexpr glm::vec4 kWhite{1.0f};
-constexpr glm::vec4 kGravel{0.52f, 0.45f, 0.36f, 1.0f};
+constexpr glm::vec4 kGravel{0.3f, 0.25f, 0.2f, 1.0f};
+constexpr float kTipperGap = 0.25f;  // m between the cab and a tipper, where the stacks stand
 constexpr glm::vec4 kSignBorder{0.1f, 0.1f, 0.12f, 1.0f};
 
 struct Span {
@@ -27,6 +28,9 @@ Span cargoSpan(const CarModel& model) {
   const game::CarBodyShape& body = model.body;
   float back = -body.length / 2 + 0.03f;
   float front = std::max(body.cargoFront, back + 0.5f);
+  if (body.cargo == "tipper") {
+    front -= kTipperGap;
+  }
   return {front, back, body.width / 2 - 0.01f};
 }
 
@@ -77,8 +81,11 @@ void tipper(Builders& b, const CarModel& model, const Span& span) {
       .bevelBox({2 * span.halfWidth, height, kWall}, 0.015f);
   b.paint.setTransform(at({0, floor + height / 2, span.front - kWall / 2}))
       .bevelBox({2 * span.halfWidth, height, kWall}, 0.015f);
-  // The canopy that shields the cab.
-  b.paint.setTransform(at({0, top, span.front + 0.35f})).box({2 * span.halfWidth, 0.05f, 0.75f});
+  // The canopy that shields the cab, over its roof.
+  float canopy = std::max(top, body.height + 0.06f);
+  b.paint.setTransform(at({0, canopy, span.front + 0.4f})).box({2 * span.halfWidth, 0.05f, 0.85f});
+  b.paint.setTransform(at({0, (top + canopy) / 2, span.front + kWall / 2}))
+      .box({2 * span.halfWidth, canopy - top + 0.05f, kWall});
   b.dark.setTransform(at({0, floor + 0.06f, middle}))
       .box({2 * span.halfWidth - 2 * kWall, 0.01f, length - 2 * kWall});
   // A heap of gravel, crowning above the walls.

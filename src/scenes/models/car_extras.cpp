@@ -5,6 +5,7 @@
 
 #include "scenes/models/car_body.h"
 #include "scenes/models/car_extras_parts.h"
+#include "scenes/models/car_loft.h"
 
 namespace scenes::models {
 
@@ -18,6 +19,7 @@ constexpr float kPi = 3.14159265f;
 constexpr float kRideLift = 0.02f;  // m the wheel centres sit above their radius at rest
 constexpr glm::vec4 kWhite{1.0f};
 constexpr glm::vec4 kStopRed{0.8f, 0.05f, 0.05f, 1.0f};
+constexpr float kRoofBandHeight = 0.42f;  // m of the glasshouse's sides painted under the roof
 
 float roofMiddle(const CarModel& model) {
   CabinStations cabin = cabinStations(model.body);
@@ -26,7 +28,7 @@ float roofMiddle(const CarModel& model) {
 
 // Half the roof's width at a station, where the glasshouse's corners turn.
 float roofHalfWidth(const CarModel& model, float z) {
-  return std::max(bodyHalfWidth(model.body, z) * 0.84f - model.body.roofInset, 0.2f);
+  return std::max(cabinFootHalfWidth(model.body, z) - model.body.roofInset, 0.2f);
 }
 
 }  // namespace
@@ -188,11 +190,47 @@ void deckBand(Builders& b, const CarModel& model) {
   float middle = (cabin.windscreenTop + cabin.rearFoot) / 2;
   float length = cabin.windscreenTop - cabin.rearFoot - 0.1f;
   float y = body.beltLine + (body.height - body.beltLine) * 0.48f;
-  float foot = bodyHalfWidth(body, middle) * 0.84f;
+  float foot = cabinFootHalfWidth(body, middle);
   float roof = roofHalfWidth(model, middle);
   float share = (y - body.beltLine) / (body.height - body.beltLine);
   float x = foot + (roof - foot) * share + 0.012f;
   b.paint.setTransform(at({0, y, middle})).box({2 * x, 0.22f, length});
+}
+
+// A painted strip along the top of the side windows, as buses and coaches have under the roof.
+void roofBand(Builders& b, const CarModel& model) {
+  const game::CarBodyShape& body = model.body;
+  CabinStations cabin = cabinStations(body);
+  const int steps = 24;
+  engine::Mesh band;
+  for (int i = 0; i < steps; ++i) {
+    float z0 =
+        cabin.rearFoot + (cabin.windscreenTop - cabin.rearFoot) * static_cast<float>(i) / steps;
+    float z1 =
+        cabin.rearFoot + (cabin.windscreenTop - cabin.rearFoot) * static_cast<float>(i + 1) / steps;
+    for (float side : {1.0f, -1.0f}) {
+      auto at = [&](float share, float z) {
+        float foot = cabinFootHalfWidth(body, z);
+        float top = cabinTop(body, z) - 0.06f;
+        float x = foot + (roofHalfWidth(model, z) - foot) * share + 0.012f;
+        return glm::vec3(side * x, body.beltLine + (top - body.beltLine) * share, z);
+      };
+      float low = 1 - kRoofBandHeight / (body.height - body.beltLine);
+      addQuad(band, at(low, z0), at(1, z0), at(1, z1), at(low, z1),
+              {0, body.beltLine, (z0 + z1) / 2});
+    }
+  }
+  b.paint.append(*finish(band));
+}
+
+// The route board over the windscreen, lit.
+void destinationSign(Builders& b, const CarModel& model) {
+  const game::CarBodyShape& body = model.body;
+  CabinStations cabin = cabinStations(body);
+  float z = cabin.windscreenTop + (cabin.windscreenFoot - cabin.windscreenTop) * 0.12f - 0.04f;
+  float y = cabinTop(body, z) - 0.17f;
+  b.dark.setTransform(at({0, y, z})).box({body.width * 0.66f, 0.22f, 0.03f});
+  b.accent.setTransform(at({0, y, z + 0.02f})).box({body.width * 0.6f, 0.14f, 0.01f});
 }
 
 void stopArm(Builders& b, const CarModel& model) {
@@ -232,6 +270,8 @@ ExtraMeshes buildExtras(const game::CarModel& model) {
       {"targa", targa},
       {"deckBand", deckBand},
       {"stopArm", stopArm},
+      {"roofBand", roofBand},
+      {"destinationSign", destinationSign},
       {"ladder", ladder},
       {"shutters", shutters},
       {"awning", awning},

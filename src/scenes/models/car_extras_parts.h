@@ -37,6 +37,8 @@ void skirts(Builders& b, const game::CarModel& model);
 void targa(Builders& b, const game::CarModel& model);
 void deckBand(Builders& b, const game::CarModel& model);
 void stopArm(Builders& b, const game::CarModel& model);
+void roofBand(Builders& b, const game::CarModel& model);
+void destinationSign(Builders& b, const game::CarModel& model);
 
 // Cargo, chassis and the odd ones.
 void cargo(Builders& b, const game::CarModel& model);

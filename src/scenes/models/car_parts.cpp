@@ -149,7 +149,7 @@ void pillars(MeshBuilder& trim, const CarModel& model) {
   const game::CarBodyShape& body = model.body;
   CabinStations cabin = cabinStations(body);
   auto edge = [&](float z, float side) {
-    float wide = bodyHalfWidth(body, z) * 0.84f;
+    float wide = cabinFootHalfWidth(body, z);
     float narrow = std::max(wide - body.roofInset, 0.2f);
     return glm::vec3(side * (narrow + 0.006f), cabinTop(body, z) - 0.035f, z);
   };
@@ -182,7 +182,7 @@ void pillars(MeshBuilder& trim, const CarModel& model) {
       float middle = posts == 1 ? first
                                 : lerp(cabin.roofEnd + 0.05f, cabin.windscreenTop - 0.05f,
                                        static_cast<float>(p + 1) / (posts + 1));
-      float wide = bodyHalfWidth(body, middle) * 0.84f;
+      float wide = cabinFootHalfWidth(body, middle);
       bar(trim, {side * (wide + 0.004f), body.beltLine - 0.02f, middle}, edge(middle, side),
           kPillarWidth, kPillarThickness, out);
     }
@@ -237,7 +237,9 @@ TrimMeshes buildTrim(const CarModel& model) {
   sills(trim, model);
   doorLines(trim, chrome, model);
   mirrors(paint, trim, model);
-  pillars(frame, model);
+  if (!model.body.has("noGlass")) {
+    pillars(frame, model);
+  }
   if (model.body.style == "muscle") {  // twin exhausts under the rear bumper
     for (float side : {0.45f, -0.45f}) {
       glm::mat4 pipe =
@@ -293,11 +295,36 @@ WheelMeshes buildWheel(const CarModel& model, float outward) {
   return {tyre.build(), rim.build()};
 }
 
+namespace {
+
+engine::MeshPtr steeringWheel() {
+  MeshBuilder wheel;
+  std::vector<glm::vec2> ring;
+  const int tube = 10;
+  for (int i = 0; i <= tube; ++i) {
+    float a = 2 * kPi * static_cast<float>(i) / tube;
+    ring.push_back({0.185f + 0.022f * std::cos(a), 0.022f * std::sin(a)});
+  }
+  glm::mat4 facing = glm::rotate(glm::mat4(1.0f), kPi / 2, {1, 0, 0});
+  wheel.setTransform(facing).lathe(ring, 28);
+  wheel.setTransform(facing).cylinder(0.05f, 0.05f, 14);
+  wheel.setTransform(at({0, -0.09f, 0})).box({0.03f, 0.18f, 0.02f});
+  return wheel.build();
+}
+
+}  // namespace
+
 InteriorMeshes buildInterior(const CarModel& model) {
   const game::CarBodyShape& body = model.body;
   CabinStations cabin = cabinStations(body);
-  MeshBuilder dash, wheel;
+  MeshBuilder dash;
   float seatZ = model.interiorPoint.z - 0.05f;
+  if (body.has("sofa")) {  // the sofa is the seat; only the wheel on its column remains
+    dash.setTransform(at({model.interiorPoint.x, model.interiorPoint.y - 0.62f,
+                          model.interiorPoint.z + 0.5f}))
+        .box({0.06f, 0.5f, 0.06f});
+    return {dash.build(), steeringWheel()};
+  }
   // The seat sits under the driver's eyes, the floor under the seat.
   float seatY = model.interiorPoint.y - kEyeOverSeat;
   float floorY = std::max(seatY - kSeatOverFloor, body.clearance + 0.1f);
@@ -311,17 +338,7 @@ InteriorMeshes buildInterior(const CarModel& model) {
     dash.setTransform(back).bevelBox({0.48f, 0.62f, 0.12f}, 0.05f);
   }
   dash.setTransform(at({0, floorY, 0})).box({body.width * 0.8f, 0.04f, 2.2f});
-  std::vector<glm::vec2> ring;
-  const int tube = 10;
-  for (int i = 0; i <= tube; ++i) {
-    float a = 2 * kPi * static_cast<float>(i) / tube;
-    ring.push_back({0.185f + 0.022f * std::cos(a), 0.022f * std::sin(a)});
-  }
-  glm::mat4 facing = glm::rotate(glm::mat4(1.0f), kPi / 2, {1, 0, 0});
-  wheel.setTransform(facing).lathe(ring, 28);
-  wheel.setTransform(facing).cylinder(0.05f, 0.05f, 14);
-  wheel.setTransform(at({0, -0.09f, 0})).box({0.03f, 0.18f, 0.02f});
-  return {dash.build(), wheel.build()};
+  return {dash.build(), steeringWheel()};
 }
 
 engine::MeshPtr lampGlow(const CarModel& model, const glm::vec3& size) {
