@@ -11,8 +11,8 @@
 #include "scenes/hud/hud_scene.h"
 #include "scenes/levels/level_build.h"
 #include "scenes/levels/level_props.h"
-#include "scenes/traffic/traffic_scene.h"
 #include "scenes/sound/sound_wiring.h"
+#include "scenes/traffic/traffic_scene.h"
 
 namespace scenes {
 
