@@ -60,6 +60,27 @@ int HostDialogs::showToast(std::string text, double seconds) {
   return id;
 }
 
+namespace {
+
+// What a permission lets the game do, in the words a player reads; the id itself otherwise.
+std::string permissionWords(const std::string& name) {
+  static const std::pair<const char*, const char*> kWords[] = {
+      {"android.permission.ACCESS_COARSE_LOCATION", "your approximate location"},
+      {"android.permission.ACCESS_FINE_LOCATION", "your location"},
+      {"android.permission.WRITE_EXTERNAL_STORAGE", "your shared files"},
+      {"android.permission.READ_EXTERNAL_STORAGE", "your shared files"},
+      {"android.permission.POST_NOTIFICATIONS", "notifications"},
+  };
+  for (const auto& [id, words] : kWords) {
+    if (name == id) {
+      return words;
+    }
+  }
+  return "the permission \"" + name + "\"";
+}
+
+}  // namespace
+
 int HostDialogs::requestPermission(std::string name, std::function<void(bool)> callback,
                                    std::string rationale) {
   auto answer = [callback](bool granted) {
@@ -70,7 +91,7 @@ int HostDialogs::requestPermission(std::string name, std::function<void(bool)> c
     deferred_.push_back([answer] { answer(true); });
     return 0;
   }
-  std::string message = "Kerbside asks for the permission \"" + name + "\".";
+  std::string message = "Kerbside would like to use " + permissionWords(name) + ".";
   if (denied_.count(name) && !rationale.empty())
     message += "\n" + rationale;
   std::vector<DialogButton> buttons;
