@@ -322,6 +322,11 @@ void SelectLevelButtons::start() {
     }
     show(text, false);
     show(locksprite, true);
+    for (engine::UiImage* icon : {star1.get(), star2.get(), star3.get()}) {
+      if (icon != nullptr) {
+        icon->object().setActive(false);
+      }
+    }
   } else if (state >= 2 && state <= 4) {
     paint(state - 1);
   } else if (state == 1) {

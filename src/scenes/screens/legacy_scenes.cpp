@@ -35,10 +35,9 @@ void chapterButtons(Object& canvas, game::Chapters& chapters) {
 void levelButton(Object& page, int number, int slot) {
   const int column = slot % 5;
   const int row = slot / 5;
-  Object& button = ui::rect(page, std::to_string(number), ui::kTopLeft,
-                            {column * (kLevelButton.x + kLevelGap) + kLevelButton.x / 2,
-                             row * (kLevelButton.y + kLevelGap) + kLevelButton.y / 2},
-                            kLevelButton);
+  Object& button = ui::rect(
+      page, std::to_string(number), ui::kTopLeft,
+      {column * (kLevelButton.x + kLevelGap), row * (kLevelButton.y + kLevelGap)}, kLevelButton);
   ui::panel(button, style::kAsphaltRaised, style::kCorner).shadow.enabled = true;
   auto& press = button.add<Button>();
   auto& look = button.add<game::SelectLevelButtons>();
@@ -48,6 +47,7 @@ void levelButton(Object& page, int number, int slot) {
                    .object();
   Object& lock = ui::rect(button, "Lock", ui::kCentre, {0, -6}, {30, 30});
   ui::picture(lock, icon("lock"));
+  lock.setActive(false);  // the first level, and any with a stored state, show their number
   look.locksprite = &lock;
   Object& ring = ui::rect(button, "Pulse", ui::kCentre, {0, 0}, kLevelButton + glm::vec2(10));
   ui::panel(

@@ -89,8 +89,8 @@ void buildPauseScene(Scene& scene) {
     std::string words;
     const char* handler;
   };
-  Tile tiles[] = {{"Restart", "replay", tr("重新开始", "Restart"), "Restart"},
-                  {"Levels", "list", tr("关卡列表", "Levels"), "LevelSelect"},
+  Tile tiles[] = {{"Restart", "replay", tr("重玩", "Restart"), "Restart"},
+                  {"Levels", "list", tr("关卡", "Levels"), "LevelSelect"},
                   {"Home", "home", tr("主页", "Home"), "Home"},
                   {"Garage", "garage", tr("车库", "Garage"), "AskGoToGarage"}};
   float x = -(kTile.x + style::kGap) * 1.5f;
