@@ -12,6 +12,7 @@ void addBuildings(TownKit& kit, TileMeshes& tiles);
 void addStreetFurniture(TownKit& kit, TileMeshes& tiles);
 void addJunctionSigns(TownKit& kit, TileMeshes& tiles);
 void addSignals(TownKit& kit, TileMeshes& tiles);
+void addFeatures(TownKit& kit, TileMeshes& tiles);
 void addHorizon(TownKit& kit);
 
 }  // namespace scenes::town

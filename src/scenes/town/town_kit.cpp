@@ -47,6 +47,7 @@ std::unique_ptr<TownKit> buildKit(const std::filesystem::path& assetRoot) {
   addStreetFurniture(*kit, tiles);
   addJunctionSigns(*kit, tiles);
   addSignals(*kit, tiles);
+  addFeatures(*kit, tiles);
   addHorizon(*kit);
   kit->tiles = tiles.build();
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(

@@ -1,0 +1,229 @@
+// The map's features built around their roads: the tunnel's tube and portals, the bridge's
+// deck edges, parapets and piers, the rail line's bed and rails with warning signs at each
+// crossing, and the booths and canopy of the toll plaza.
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/mesh_builder.h"
+#include "game/map/road_geometry.h"
+#include "scenes/town/sign_catalogue.h"
+#include "scenes/town/sign_posts.h"
+#include "scenes/town/town_build.h"
+#include "scenes/town/town_shapes.h"
+
+namespace scenes::town {
+
+namespace {
+
+using game::map::FeatureKind;
+
+constexpr float kStep = 4.0f;          // metres between cross-sections along a feature
+constexpr float kTunnelHeight = 7.5f;  // roof over the road; tall enough for the chase view
+constexpr float kParapetHeight = 1.1f;
+constexpr float kDeckDepth = 1.4f;
+constexpr float kRailGauge = 1.435f;
+
+const game::map::Road& roadOf(const TownKit& kit, const game::map::Feature& f) {
+  return kit.map.roads()[static_cast<std::size_t>(f.road)];
+}
+
+float halfWidth(const game::map::CrossSection& s) {
+  return std::max(s.halfWidthLeft(), s.halfWidthRight()) + s.kerb;
+}
+
+// A box of `size` centred `across` metres right of the road at `along`, `up` over it, turned
+// with the road.
+void alongBox(engine::Mesh& mesh, const game::map::Road& road, float along, float across, float up,
+              const glm::vec3& size, const glm::vec4& colour) {
+  const glm::vec3 p = road.centre.offsetPointAt(along, across);
+  const glm::vec2 d = road.centre.directionAt(along);
+  solidBox(mesh, p + glm::vec3(0, up, 0), size, glm::degrees(std::atan2(d.x, d.y)), colour);
+}
+
+void tunnel(BuildingSink& sink, const game::map::Feature& f) {
+  const auto& road = roadOf(sink.kit, f);
+  const float half = halfWidth(road.section) + 0.6f;
+  engine::Mesh walls;
+  const glm::vec4 concrete{0.78f, 0.77f, 0.74f, 1};
+  for (float at = f.from; at < f.to; at += kStep) {
+    const float len = std::min(kStep, f.to - at) + 0.05f;
+    const float mid = at + len / 2;
+    for (const float side : {-1.0f, 1.0f}) {
+      alongBox(walls, road, mid, side * (half + 0.3f), kTunnelHeight / 2,
+               {0.6f, kTunnelHeight, len}, concrete);
+      sink.solid(
+          road.centre.offsetPointAt(mid, side * (half + 0.3f)) + glm::vec3(0, kTunnelHeight / 2, 0),
+          {0.6f, kTunnelHeight, len},
+          glm::degrees(std::atan2(road.centre.directionAt(mid).x, road.centre.directionAt(mid).y)),
+          true);
+    }
+    alongBox(walls, road, mid, 0, kTunnelHeight + 0.4f, {2 * half + 1.2f, 0.8f, len}, concrete);
+  }
+  // Portals: a thick face over each mouth, up into the hillside.
+  for (const float at : {f.from, f.to}) {
+    alongBox(walls, road, at, 0, kTunnelHeight + 4.0f, {2 * half + 6, 8.0f, 1.2f}, concrete);
+    for (const float side : {-1.0f, 1.0f}) {
+      alongBox(walls, road, at, side * (half + 2.0f), 6.0f, {3.4f, 12.0f, 1.2f}, concrete);
+    }
+  }
+  const glm::vec3 where = road.centre.pointAt((f.from + f.to) / 2);
+  sink.add(where, Slot::Concrete, Layer::Structures, walls);
+  // Lights along the roof, so the tube is lit by day and night alike.
+  engine::Mesh lights;
+  for (float at = f.from + 6; at < f.to - 4; at += 12) {
+    alongBox(lights, road, at, 0, kTunnelHeight - 0.05f, {0.5f, 0.1f, 2.4f}, glm::vec4(1));
+  }
+  sink.add(where, Slot::LampGlass, Layer::Detail, lights);
+}
+
+void bridge(BuildingSink& sink, const game::map::Feature& f) {
+  const auto& road = roadOf(sink.kit, f);
+  const float half = halfWidth(road.section) + road.section.verge + road.section.pavement;
+  engine::Mesh concrete, metal;
+  const glm::vec4 stone{0.80f, 0.79f, 0.76f, 1};
+  for (float at = f.from - 6; at < f.to + 6; at += kStep) {
+    const float len = kStep + 0.05f;
+    const float mid = at + len / 2;
+    alongBox(concrete, road, mid, 0, -kDeckDepth / 2 - 0.02f, {2 * half + 0.8f, kDeckDepth, len},
+             stone);
+    for (const float side : {-1.0f, 1.0f}) {
+      alongBox(metal, road, mid, side * (half + 0.2f), game::map::kKerbHeight + kParapetHeight,
+               {0.12f, 0.12f, len}, {0.20f, 0.42f, 0.62f, 1});
+      alongBox(concrete, road, mid, side * (half + 0.2f), game::map::kKerbHeight + 0.3f,
+               {0.35f, 0.6f, len}, stone);
+    }
+  }
+  for (float at = f.from + 15; at < f.to - 10; at += 30) {
+    alongBox(concrete, road, at, 0, -5.0f, {2 * half - 2, 8.0f, 2.5f}, stone);
+  }
+  const glm::vec3 where = road.centre.pointAt((f.from + f.to) / 2);
+  sink.add(where, Slot::Concrete, Layer::Structures, concrete);
+  sink.add(where, Slot::Metal, Layer::Structures, metal);
+  const auto panel = sink.kit.atlas.panels.find(kPanelBridge);
+  if (panel != sink.kit.atlas.panels.end()) {
+    for (const float sign : {1.0f, -1.0f}) {
+      const float at = sign > 0 ? f.from - 40 : f.to + 40;
+      const float across = sign * (halfWidth(road.section) + 1.0f);
+      const glm::vec3 foot =
+          road.centre.offsetPointAt(at, across) + glm::vec3(0, game::map::kKerbHeight, 0);
+      post(sink, foot, 2.0f + panel->second.metres.y);
+      signFace(sink, foot, -road.centre.directionAt(at) * sign, panel->second, 2.0f);
+    }
+  }
+}
+
+void railCrossing(BuildingSink& sink, const game::map::Feature& f) {
+  const auto& road = roadOf(sink.kit, f);
+  const SignRect* rect = nullptr;
+  if (const auto p = sink.kit.atlas.panels.find(kPanelRail); p != sink.kit.atlas.panels.end()) {
+    rect = &p->second;
+  }
+  for (const float sign : {1.0f, -1.0f}) {
+    const float at = f.from - sign * 14.0f;
+    const float across = sign * (halfWidth(road.section) + 0.8f);
+    const glm::vec3 foot =
+        road.centre.offsetPointAt(at, across) + glm::vec3(0, game::map::kKerbHeight, 0);
+    // A striped barrier arm raised beside the road, and the warning panel.
+    engine::Mesh arm;
+    alongBox(arm, road, at, across - sign * 0.4f, 1.2f, {0.5f, 2.4f, 0.5f}, {0.9f, 0.9f, 0.9f, 1});
+    sink.add(foot, Slot::Trim, Layer::Detail, arm);
+    if (rect) {
+      post(sink, foot, 2.2f + rect->metres.y);
+      signFace(sink, foot, -road.centre.directionAt(at) * sign, *rect, 2.2f);
+    }
+  }
+}
+
+void railLine(BuildingSink& sink, const game::map::Area& area) {
+  glm::vec2 lo = area.outline.front(), hi = lo;
+  for (const glm::vec2& p : area.outline) {
+    lo = glm::min(lo, p);
+    hi = glm::max(hi, p);
+  }
+  const bool alongX = hi.x - lo.x >= hi.y - lo.y;
+  const float length = alongX ? hi.x - lo.x : hi.y - lo.y;
+  const glm::vec2 mid = (lo + hi) * 0.5f;
+  for (float at = 0; at < length; at += 50.0f) {
+    const float piece = std::min(50.0f, length - at);
+    const float centre = (alongX ? lo.x : lo.y) + at + piece / 2;
+    const glm::vec2 c = alongX ? glm::vec2(centre, mid.y) : glm::vec2(mid.x, centre);
+    const bool onRoad = sink.kit.map.roadAt(c) != game::map::kNone;
+    const float yaw = alongX ? 90.0f : 0.0f;
+    engine::Mesh bed, rails;
+    const glm::vec3 base{c.x, sink.kit.groundAt(c), c.y};
+    solidBox(bed, base + glm::vec3(0, 0.05f, 0), {4.0f, 0.2f, piece}, yaw, glm::vec4(1));
+    for (const float side : {-1.0f, 1.0f}) {
+      const glm::vec3 offset =
+          alongX ? glm::vec3(0, 0, side * kRailGauge / 2) : glm::vec3(side * kRailGauge / 2, 0, 0);
+      solidBox(rails, base + offset + glm::vec3(0, 0.2f, 0), {0.08f, 0.12f, piece}, yaw,
+               glm::vec4(1));
+    }
+    if (!onRoad) {
+      sink.add(base, Slot::Gravel, Layer::Ground, bed);
+    }
+    sink.add(base, Slot::Rail, Layer::Detail, rails);
+  }
+}
+
+void tollPlaza(BuildingSink& sink, const game::map::Feature& f) {
+  const auto& road = roadOf(sink.kit, f);
+  const auto& s = road.section;
+  engine::Mesh booths, canopy, glass;
+  // Booths stand on the lane lines, narrow enough that every lane stays open.
+  const float inner = s.median / 2;
+  for (const float side : {-1.0f, 1.0f}) {
+    for (int lane = 1; lane < s.lanesForward; ++lane) {
+      const float across = side * (inner + s.laneWidth * static_cast<float>(lane));
+      alongBox(booths, road, f.from, across, 1.3f, {0.9f, 2.6f, 3.0f}, {0.92f, 0.90f, 0.84f, 1});
+      alongBox(glass, road, f.from, across, 1.6f, {0.95f, 0.9f, 2.4f}, glm::vec4(1));
+    }
+  }
+  const float span = 2 * halfWidth(s) + 2;
+  alongBox(canopy, road, f.from, 0, 6.2f, {span, 0.6f, 10.0f}, {0.95f, 0.78f, 0.10f, 1});
+  for (const float side : {-1.0f, 1.0f}) {
+    alongBox(canopy, road, f.from, side * (span / 2 - 0.3f), 3.1f, {0.5f, 6.2f, 0.5f},
+             {0.6f, 0.62f, 0.64f, 1});
+  }
+  const glm::vec3 where = road.centre.pointAt(f.from);
+  sink.add(where, Slot::Trim, Layer::Structures, booths);
+  sink.add(where, Slot::Trim, Layer::Structures, canopy);
+  sink.add(where, Slot::LampGlass, Layer::Detail, glass);
+  const auto panel = sink.kit.atlas.panels.find(kPanelTollAhead);
+  if (panel != sink.kit.atlas.panels.end()) {
+    for (const float sign : {1.0f, -1.0f}) {
+      const float at = f.from - sign * 120.0f;
+      const float across = sign * (halfWidth(s) + 1.0f);
+      const glm::vec3 foot = road.centre.offsetPointAt(at, across);
+      post(sink, foot, 2.4f + panel->second.metres.y);
+      signFace(sink, foot, -road.centre.directionAt(at) * sign, panel->second, 2.4f);
+    }
+  }
+}
+
+}  // namespace
+
+void addFeatures(TownKit& kit, TileMeshes& tiles) {
+  BuildingSink sink{kit, tiles};
+  for (const auto& f : kit.map.features()) {
+    switch (f.kind) {
+      case FeatureKind::Tunnel:
+        tunnel(sink, f);
+        break;
+      case FeatureKind::Bridge:
+        bridge(sink, f);
+        break;
+      case FeatureKind::RailCrossing:
+        railCrossing(sink, f);
+        break;
+      case FeatureKind::TollPlaza:
+        tollPlaza(sink, f);
+        break;
+    }
+  }
+  for (const auto& area : kit.map.areas()) {
+    if (area.kind == game::map::AreaKind::Rail) {
+      railLine(sink, area);
+    }
+  }
+}
+
+}  // namespace scenes::town
