@@ -4,7 +4,8 @@
 
 namespace scenes::garage {
 
-// Registers "Garage", "Store", "Deals", "DealsCarsView" and "Offers".
+// Registers "Garage", "Store", "Deals", "DealsCarsView", "Offers", the new-car offer
+// "NewCarUnlocked" (added over the win screen) and the older car selection "CarSelect".
 void registerGarageScenes(engine::SceneRegistry& registry);
 
 void buildGarageScene(engine::Scene& scene);
@@ -12,5 +13,7 @@ void buildStoreScene(engine::Scene& scene);
 void buildDealsScene(engine::Scene& scene);
 void buildDealsCarsViewScene(engine::Scene& scene);
 void buildOffersScene(engine::Scene& scene);
+void buildNewCarOfferScene(engine::Scene& scene);
+void buildCarSelectScene(engine::Scene& scene);
 
 }  // namespace scenes::garage

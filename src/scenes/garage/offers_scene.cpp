@@ -40,6 +40,8 @@ void registerGarageScenes(SceneRegistry& registry) {
   registry.add("Deals", buildDealsScene);
   registry.add("DealsCarsView", buildDealsCarsViewScene);
   registry.add("Offers", buildOffersScene);
+  registry.add("NewCarUnlocked", buildNewCarOfferScene);
+  registry.add("CarSelect", buildCarSelectScene);
 }
 
 }  // namespace scenes::garage
