@@ -40,6 +40,6 @@ TEST_P(LessonTest, TheLawfulDriverWinsWithThreeStars) {
   EXPECT_GT(result["metres"].get<double>(), 10) << level << " " << result.dump();
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstLessons, LessonTest, ::testing::Values(1, 2, 3, 5));
+INSTANTIATE_TEST_SUITE_P(FirstLessons, LessonTest, ::testing::Range(1, 6));
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "driver/reverse_park.h"
 #include "game/levels/level_layout.h"
 #include "game/map/map_model.h"
 
@@ -25,6 +26,9 @@ constexpr float kSignalBeforeTurn = 30.0f;      // metres of blinking before a t
 constexpr float kSignalAfterTurnStart = 18.0f;  // metres into the turn the blinker stays on
 constexpr float kStopShortOfLine = 1.0f;        // metres before a stop line's middle
 constexpr float kHalfWheelbase = 1.35f;         // metres from the body's centre to the front axle
+
+constexpr float kTurnaroundHoldSeconds = 0.5f;  // at rest past a bay before reversing
+constexpr float kWheelbase = 2 * kHalfWheelbase;
 
 constexpr float kRunOutMetres = 8.0f;  // straight on past the route's end, for the last stop
 
@@ -116,9 +120,32 @@ float metresAlong(const std::vector<glm::vec2>& points, glm::vec2 where) {
   return bestAlong;
 }
 
+namespace {
+
+// The reverse-only last bay, when there is one: the path is cut short beside the bay and runs on
+// past it to where the driver stops before backing in.
+void planReverse(const LevelLayout& layout, const game::map::MapModel& map,
+                 std::vector<glm::vec2>& points, LevelPlan& out) {
+  if (layout.spots.empty() || !layout.spots.back().line.reverse || layout.route.endBay < 0) {
+    return;
+  }
+  const auto& bay = map.bays()[static_cast<size_t>(layout.route.endBay)];
+  ReverseManoeuvre manoeuvre =
+      probe::planReverse(points, {bay.area.centre.x, bay.area.centre.z}, bay.heading, kWheelbase);
+  if (manoeuvre.reverse.empty()) {
+    return;
+  }
+  points = manoeuvre.forward;
+  out.reversePath = manoeuvre.reverse;
+  out.path.stops.push_back({manoeuvre.stopAtMetres, kTurnaroundHoldSeconds});
+}
+
+}  // namespace
+
 LevelPlan planLevel(const LevelLayout& layout, const game::map::MapModel& map, bool lawful) {
   LevelPlan out;
   std::vector<glm::vec2> points = groundPoints(layout);
+  planReverse(layout, map, points, out);
   out.path.points = points;
   if (lawful) {
     addLimits(layout, points, out.path);
@@ -128,13 +155,12 @@ LevelPlan planLevel(const LevelLayout& layout, const game::map::MapModel& map, b
     out.path.cruise = kRecklessCruise;
   }
   for (const auto& spot : layout.spots) {
-    bool parks = spot.line.kind == SpotLine::Kind::Bay || spot.line.stop;
+    bool parks = (spot.line.kind == SpotLine::Kind::Bay && !spot.line.reverse) || spot.line.stop;
     if (!parks) {
       continue;
     }
     float along = metresAlong(points, {spot.position.x, spot.position.z});
     out.path.stops.push_back({along + kHalfWheelbase, kParkHoldSeconds});
-    out.reverseIntoLastBay = spot.line.reverse;
   }
   std::sort(out.path.stops.begin(), out.path.stops.end(),
             [](const StopPoint& a, const StopPoint& b) { return a.atMetres < b.atMetres; });

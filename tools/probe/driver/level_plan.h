@@ -26,7 +26,9 @@ struct LevelPlan {
   std::vector<SignalledTurn> turns;
   // Indices into path.stops of the stops that are parking spots (held until the spot counts).
   std::vector<size_t> parkingStops;
-  bool reverseIntoLastBay = false;
+  // When the last bay only counts reversed into: the rear axle's way into it, driven once the
+  // path's last stop (past the bay) is done. Empty otherwise.
+  std::vector<glm::vec2> reversePath;
 };
 
 // `lawful` false gives the reckless plan: flat out, no limits, no signals, stopping only to park.

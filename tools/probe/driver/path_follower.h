@@ -39,6 +39,7 @@ struct Controls {
   float steer = 0;  // -1 full left .. 1 full right
   bool accelerate = false;
   bool brake = false;
+  bool reverse = false;  // the car is to back along the path: the brake pedal drives it
 };
 
 class PathFollower {

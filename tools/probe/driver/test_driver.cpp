@@ -31,6 +31,9 @@ constexpr float kWheelStepDegrees = 60.0f;  // most the finger turns the wheel i
 constexpr double kButtonCooldown = 0.4;     // s between taps on one button, as a person's
 constexpr float kHalfWheelbase = 1.35f;     // m from the body's centre to the front axle
 constexpr float kRestingSpeed = 0.3f;       // m/s below which the brake pedal is let go
+constexpr float kReverseSpeed = 1.5f;       // m/s backing into a bay (the pedal allows ~4.5)
+constexpr float kReverseStopShort = 0.3f;   // m short of the reverse path's end the rear stops
+constexpr double kParkedHold = 1e6;         // s: held until the bay counts
 constexpr const char* kWheel = "SteeringWheel";
 constexpr const char* kAccelerator = "Accelerator";
 constexpr const char* kBrake = "Brake";
@@ -152,12 +155,16 @@ class Drive {
   // False while the driver is still getting ready.
   bool settleIn();
   void signal(float progress, const game::VehicleControl& car);
+  // Forward along the route, or backward into the last bay once the route's stops are done.
+  Controls decide(const CarView& front, const engine::Object& body, float dt);
+  void pressPedals(const Controls& controls, float speed);
   void tapOnce(const char* button);
 
   app::GameHost& game_;
   DriveOptions options_;
   LevelPlan plan_;
   PathFollower follower_;
+  std::optional<PathFollower> reverser_;
   TouchPanel panel_;
   WheelHand wheel_;
   PedalFoot foot_;
@@ -270,13 +277,11 @@ bool Drive::step(double dt) {
   }
   lastPosition_ = view.position;
 
-  Controls controls = follower_.decide(view, static_cast<float>(dt));
+  Controls controls = decide(view, body, static_cast<float>(dt));
   if (options_.lawful) {
     signal(follower_.progressMetres(), *car);
   }
-  // Held at rest, the brake pedal would reverse the car; a stopped car holds itself.
-  bool braking = controls.brake && view.speed > kRestingSpeed;
-  foot_.press(controls.accelerate ? kAccelerator : braking ? kBrake : nullptr);
+  pressPedals(controls, view.speed);
   float wheelDegrees = 0;
   float maximum = 0;
   if (game::UIManager* hud = game::UIManager::ui; hud != nullptr && hud->steering) {
@@ -285,6 +290,46 @@ bool Drive::step(double dt) {
   }
   wheel_.turnTo(controls.steer * maximum, wheelDegrees);
   return true;
+}
+
+Controls Drive::decide(const CarView& front, const engine::Object& body, float dt) {
+  const bool routeDone = follower_.stopsDone() >= plan_.path.stops.size();
+  if (!reverser_ && !(routeDone && !plan_.reversePath.empty())) {
+    return follower_.decide(front, dt);
+  }
+  if (!reverser_) {
+    PathPlan back;
+    back.points = plan_.reversePath;
+    back.cruise = kReverseSpeed;
+    float length = 0;
+    for (size_t i = 1; i < back.points.size(); ++i) {
+      length += glm::distance(back.points[i - 1], back.points[i]);
+    }
+    back.stops.push_back({length - kReverseStopShort, static_cast<float>(kParkedHold)});
+    reverser_.emplace(back);
+  }
+  // Seen from the rear axle, facing the way it travels; the wheels steer it the other way.
+  glm::vec3 forward = body.forward();
+  CarView rear;
+  rear.position = ground(body.position() - forward * kHalfWheelbase);
+  rear.headingRadians = front.headingRadians + glm::pi<float>();
+  rear.speed = -front.speed;
+  Controls controls = reverser_->decide(rear, dt);
+  controls.steer = -controls.steer;
+  controls.reverse = true;
+  return controls;
+}
+
+void Drive::pressPedals(const Controls& controls, float speed) {
+  if (controls.reverse) {
+    // The brake pedal held backs the car; the accelerator stops it rolling back.
+    const bool stopping = controls.brake && -speed > kRestingSpeed;
+    foot_.press(controls.accelerate ? kBrake : stopping ? kAccelerator : nullptr);
+    return;
+  }
+  // Held at rest, the brake pedal would reverse the car; a stopped car holds itself.
+  bool braking = controls.brake && speed > kRestingSpeed;
+  foot_.press(controls.accelerate ? kAccelerator : braking ? kBrake : nullptr);
 }
 
 DriveResult Drive::finish(double seconds) {
