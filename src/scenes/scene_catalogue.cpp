@@ -2,11 +2,15 @@
 
 #include "scenes/assets.h"
 #include "scenes/boot/boot_scene.h"
+#ifdef KB_DEV_BUILD
+#include "scenes/devtools/devtool_scenes.h"
+#endif
 #include "scenes/garage/garage_scenes.h"
 #include "scenes/hud/hud_scene.h"
 #include "scenes/levels/level_scenes.h"
 #include "scenes/screens/intro_scene.h"
 #include "scenes/screens/menu_scenes.h"
+#include "scenes/tasks/free_drive_scenes.h"
 #include "scenes/town/town_scene.h"
 
 namespace scenes {
@@ -34,6 +38,10 @@ void registerScenes(engine::SceneRegistry& registry, const std::filesystem::path
   // The town by the hour, and every level file's scene on top of it.
   town::registerTownScenes(registry, assetRoot);
   registerLevelScenes(registry, assetRoot);
+  tasks::registerFreeDriveScenes(registry, assetRoot);
+#ifdef KB_DEV_BUILD
+  devtools::registerDevtoolScenes(registry);  // test scenes, never reached from the menus
+#endif
 }
 
 }  // namespace scenes

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <utility>
 
+#include "game/level/level_data_manager.h"
+#include "game/screens/level_select.h"
 #include "game/state/zel_game_constants.h"
 
 namespace probe {
@@ -54,6 +56,11 @@ void applyMode(const SceneMode& mode) {
   run.isPlayingFreeDrive = mode.mode == Mode::FREE;
   if (mode.mode == Mode::FREE) {
     run.CurFreeDriveMode = game::ZelEnums::FreeDriveMode::DAY;
+    // As the free-drive menu's day card does.
+    game::LevelSelect::FreeDriveRestartNumber = 1;
+    game::LevelDataManager::FreeDriveRestartNumber = [] {
+      return game::LevelSelect::FreeDriveRestartNumber;
+    };
   }
 }
 
