@@ -159,4 +159,50 @@ TEST(GarageFlow, ThirtyDailyClaimsPayTheTableAndNothingTwiceOrBackInTime) {
   EXPECT_EQ(claimOnDay(dir, kFirstDay + 40 * kDay), 0) << "thirty days and no more";
 }
 
+// Every way into the garage, and where its back button and the back key lead.
+TEST(GarageFlow, EveryWayInLeadsBackWhereItCameFromByButtonAndByKey) {
+  struct Way {
+    const char* name;
+    std::vector<std::string> toScreen;  // from the level list after the first run
+    std::vector<std::string> open;
+    const char* backTo;
+  };
+  const Way ways[] = {
+      {"level list", {}, {"tap GarageBtn"}, "LevelSelect"},
+      {"mode selection", {"tap BackButton", "wait 0.5"}, {"tap Garage"}, "ChapterSelect"},
+      {"pause overlay",
+       {"level Level_1_1", "key Escape down", "key Escape up", "wait 0.5"},
+       {"tap AskGoToGarage", "tap GoToGarageYes"},
+       "ChapterSelect"},
+  };
+  for (const Way& way : ways) {
+    for (bool byKey : {false, true}) {
+      SCOPED_TRACE(std::string(way.name) + (byKey ? " by key" : " by button"));
+      testsupport::TempDir dir;
+      probe::Session session(optionsFor(dir));
+      ASSERT_EQ(session.start(), "");
+      for (const char* line : {"wait 2.5", "tap TapToContinue", "tap SelectCharacter:1", "wait 1",
+                               "tap dialog:Deny", "wait 0.5"}) {
+        session.run(line);
+      }
+      for (const auto& line : way.toScreen) {
+        ask(session, line);
+      }
+      for (const auto& line : way.open) {
+        ask(session, line);
+      }
+      ask(session, "wait 1.5");
+      ASSERT_EQ(ask(session, "state")["activeScene"], "Garage");
+      if (byKey) {
+        ask(session, "key Escape down");
+        ask(session, "key Escape up");
+      } else {
+        ask(session, "tap BackToChapterSelectButton");
+      }
+      ask(session, "wait 1.5");
+      EXPECT_EQ(ask(session, "state")["activeScene"], way.backTo);
+    }
+  }
+}
+
 }  // namespace
