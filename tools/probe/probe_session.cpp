@@ -13,6 +13,7 @@
 #include "game/levels/current_level.h"
 #include "game/services/push_inbox.h"
 #include "game/state/zel_game_constants.h"
+#include "devtool_command.h"
 #include "level_view.h"
 #include "mode_of_scene.h"
 #include "platform/address_opener.h"
@@ -93,6 +94,7 @@ void Session::addCommands() {
       {"route", bind(&Session::commandRoute)},
       {"drive", bind(&Session::commandDrive)},
       {"bench", bind(&Session::commandBench)},
+      {"devtool", [this](const CommandLine& command) { return devtoolCommand(*this, command); }},
   };
 }
 

@@ -20,12 +20,16 @@ using game::levels::SpotLine;
 
 constexpr float kBayMarkWidth = 2.6f;   // m: the frame drawn where a bay spot is
 constexpr float kBayMarkLength = 5.0f;  // m
+// A trigger stands on the road and reaches this far into it, so that no car slips under it and
+// its centre lies well above the surface.
+constexpr float kTriggerBelowRoad = 0.25f;  // m
 
 void addTrigger(engine::Scene& scene, engine::Object& spot, const glm::vec3& size) {
   engine::Object& trigger = scene.create("Trigger", &spot);
   trigger.setTag(game::MainParker::kParkTag);
   auto& box = trigger.add<engine::BoxCollider>();
   box.setSize(size);
+  box.setCenter({0, size.y / 2 - kTriggerBelowRoad, 0});
   box.setTrigger(true);
   trigger.add<game::ParkCheck>();
 }

@@ -1,0 +1,81 @@
+// The developer tools in the real game, headless: the collider tool checks every spot of every
+// level, and the car spawn tool sets every catalogue car down in a real level.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "probe_session.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr int kCatalogueCars = 49;
+constexpr int kLevelSpots = 13;  // the spots of all shipped lesson files
+
+Json ask(probe::Session& session, const std::string& command) {
+  Json answer = Json::parse(session.run(command));
+  EXPECT_TRUE(answer["ok"].get<bool>()) << command << " -> " << answer.dump();
+  return answer;
+}
+
+int count(const Json& log, const std::string& colour, const std::string& start) {
+  int n = 0;
+  for (const auto& line : log["lines"]) {
+    const std::string text = line[1];
+    n += line[0] == colour && text.rfind(start, 0) == 0 ? 1 : 0;
+  }
+  return n;
+}
+
+class DevtoolsTest : public ::testing::Test {
+ protected:
+  DevtoolsTest() : session(options()) {
+    EXPECT_EQ(session.start(), "");
+    ask(session, "wait 3");
+  }
+  app::Options options() const {
+    app::Options o;
+    o.dataDir = dir.str();
+    o.offline = false;
+    o.language = "en";
+    return o;
+  }
+
+  testsupport::TempDir dir;
+  probe::Session session;
+};
+
+TEST_F(DevtoolsTest, EverySpotOfEveryLevelIsGreen) {
+  ask(session, "devtool open CarLevelTestAuto");
+  ask(session, "wait 200");
+  Json log = ask(session, "devtool log");
+  EXPECT_EQ(log["red"], 0) << log.dump();
+  EXPECT_EQ(count(log, "green", "---AutoLevel"), 2 * kLevelSpots) << log.dump();
+  EXPECT_EQ(count(log, "yellow", "---AutoLevel level : "), 5);
+  EXPECT_EQ(count(log, "yellow", "---AutoLevel all levels checked : 13 spots, 0 wrong"), 1);
+  EXPECT_EQ(ask(session, "state")["activeScene"], "GameOver") << "the last level's end screen";
+}
+
+TEST_F(DevtoolsTest, EveryCatalogueCarStandsCalmInTheFirstLevel) {
+  ask(session, "devtool open CarFallTest");
+  ask(session, "key T down");
+  ask(session, "key T up");
+  // A car every 5 s of game time at six times normal speed, and the hop to the next level.
+  ask(session, "wait 50");
+  Json log = ask(session, "devtool log");
+  EXPECT_EQ(log["red"], 0) << log.dump();
+  EXPECT_GE(count(log, "green", "--- car is Okay! : "), kCatalogueCars) << log.dump();
+  EXPECT_EQ(count(log, "plain", "Level Num : 1"), 1);
+  EXPECT_EQ(count(log, "plain", "Level Num : 2"), 1) << "the pass goes on in the next level";
+  Json state = ask(session, "state");
+  EXPECT_EQ(state["level"]["number"], 2) << state.dump();
+}
+
+TEST_F(DevtoolsTest, OnlyTheTestScenesOpen) {
+  Json refused = Json::parse(session.run("devtool open Main"));
+  EXPECT_FALSE(refused["ok"].get<bool>());
+}
+
+}  // namespace

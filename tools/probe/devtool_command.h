@@ -1,0 +1,15 @@
+#pragma once
+// The probe's `devtool`: opens a developer test scene and reads the tools' results.
+//   devtool open SCENE   loads the test scene and returns once its first level runs
+//   devtool log          `lines` [[colour, text]] and the `red` and `green` counts so far
+#include <nlohmann/json.hpp>
+
+#include "command_line.h"
+
+namespace probe {
+
+class Session;
+
+nlohmann::json devtoolCommand(Session& session, const CommandLine& command);
+
+}  // namespace probe
