@@ -11,6 +11,7 @@
 #include "scenes/screens/intro_scene.h"
 #include "scenes/screens/menu_scenes.h"
 #include "scenes/tasks/free_drive_scenes.h"
+#include "scenes/tasks/task_kinds.h"
 #include "scenes/town/town_scene.h"
 
 namespace scenes {
@@ -37,6 +38,7 @@ void registerScenes(engine::SceneRegistry& registry, const std::filesystem::path
   garage::registerGarageScenes(registry);
   // The town by the hour, and every level file's scene on top of it.
   town::registerTownScenes(registry, assetRoot);
+  tasks::registerTaskKinds();
   registerLevelScenes(registry, assetRoot);
   tasks::registerFreeDriveScenes(registry, assetRoot);
 #ifdef KB_DEV_BUILD
