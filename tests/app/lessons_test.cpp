@@ -1,4 +1,4 @@
-// The first lessons played to the end by the test driver, through the on-screen controls, in a
+// The lessons played to the end by the test driver, through the on-screen controls, in a
 // fresh install with the default car.
 #include <gtest/gtest.h>
 
@@ -40,6 +40,6 @@ TEST_P(LessonTest, TheLawfulDriverWinsWithThreeStars) {
   EXPECT_GT(result["metres"].get<double>(), 10) << level << " " << result.dump();
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstLessons, LessonTest, ::testing::Range(1, 6));
+INSTANTIATE_TEST_SUITE_P(Course, LessonTest, ::testing::Range(1, 9));
 
 }  // namespace

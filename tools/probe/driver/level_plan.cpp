@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "driver/reverse_park.h"
@@ -21,6 +22,14 @@ constexpr float kShownMphPerMetrePerSecond = 2.7f * 1.3f;
 constexpr float kLimitMargin = 0.8f;            // of a limit the careful driver keeps to
 constexpr float kRecklessCruise = 16.0f;        // m/s, flat out on a town street
 constexpr float kStopLineHoldSeconds = 1.5f;    // a full stop, counted
+constexpr float kMinimumMargin = 1.3f;          // over a minimum speed the careful driver keeps
+constexpr float kCameraApproach = 10.0f;        // m either side of a camera's gate kept slow
+constexpr float kOnPath = 6.0f;                 // m off the path a zone still speaks to the car
+constexpr float kFirmDeceleration = 3.0f;       // m/s² a driver would brake with for amber
+constexpr float kShortOfDetector = 1.5f;        // m between front axle and a light's detector
+constexpr float kLightHoldSeconds = 0.5f;       // at rest before moving off on green
+constexpr float kFlaggerShort = 1.5f;           // m before the end of a flagger's approach
+constexpr float kFlaggerHoldSeconds = 3.5f;     // waited before the flagger waves the car on
 constexpr float kParkHoldSeconds = 1e6f;        // held until the spot counts
 constexpr float kSignalBeforeTurn = 30.0f;      // metres of blinking before a turn begins
 constexpr float kSignalAfterTurnStart = 18.0f;  // metres into the turn the blinker stays on
@@ -47,34 +56,108 @@ std::vector<glm::vec2> groundPoints(const LevelLayout& layout) {
   return points;
 }
 
+// The stretch of path a zone's volumes cover, when they lie on the path at all.
+struct Covered {
+  float from = std::numeric_limits<float>::max();
+  float to = 0;
+};
+
+std::optional<Covered> coveredBy(const PlacedZone& zone, const std::vector<glm::vec2>& points,
+                                 size_t firstVolume = 0, size_t lastVolume = 1000) {
+  Covered covered;
+  for (size_t i = firstVolume; i < zone.volumes.size() && i <= lastVolume; ++i) {
+    const auto& volume = zone.volumes[i];
+    glm::vec2 where{volume.base.x, volume.base.z};
+    float along = metresAlong(points, where);
+    if (distanceFrom(points, where) > kOnPath) {
+      continue;
+    }
+    covered.from = std::min(covered.from, along - 0.5f * volume.size.z);
+    covered.to = std::max(covered.to, along + 0.5f * volume.size.z);
+  }
+  if (covered.to <= 0) {
+    return std::nullopt;
+  }
+  return covered;
+}
+
+float metresPerSecond(float shownMph) {
+  return shownMph / kShownMphPerMetrePerSecond;
+}
+
+// The most a kind allows, in shown mph (0: it sets no upper limit), and the least.
+float highestMph(const PlacedZone& zone) {
+  const std::string& kind = zone.line.zone;
+  const auto& line = zone.line.line;
+  if (kind == "speed_limit" || kind == "speed_camera" || kind == "bridge_limit" ||
+      kind == "rollover_curve" || kind == "day_night_limit") {
+    return line.value("mph", 0.0f);
+  }
+  return kind == "speed_window" ? line.value("max", 0.0f) : 0;
+}
+
+float lowestMph(const PlacedZone& zone) {
+  const std::string& kind = zone.line.zone;
+  if (kind == "min_speed") {
+    return zone.line.line.value("mph", 0.0f);
+  }
+  return kind == "speed_window" ? zone.line.line.value("min", 0.0f) : 0;
+}
+
 void addLimits(const LevelLayout& layout, const std::vector<glm::vec2>& points, PathPlan& plan) {
   for (const PlacedZone& zone : layout.zones) {
-    if (zone.line.zone != "speed_limit" || zone.volumes.empty()) {
+    std::optional<Covered> covered = coveredBy(zone, points);
+    if (!covered) {
       continue;
     }
-    float mph = zone.line.line.value("mph", 0.0f);
-    if (mph <= 0) {
-      continue;
+    // A camera reads the speed at its gate: slow from a little before it to a little after.
+    bool gate = zone.line.zone == "speed_camera";
+    float from = covered->from - (gate ? kCameraApproach : 0);
+    float to = covered->to + (gate ? kCameraApproach : 0);
+    if (float mph = highestMph(zone); mph > 0) {
+      plan.limits.push_back({from, to, kLimitMargin * metresPerSecond(mph)});
     }
-    float from = std::numeric_limits<float>::max();
-    float to = 0;
-    for (const auto& volume : zone.volumes) {
-      float along = metresAlong(points, {volume.base.x, volume.base.z});
-      from = std::min(from, along - 0.5f * volume.size.z);
-      to = std::max(to, along + 0.5f * volume.size.z);
+    if (float mph = lowestMph(zone); mph > 0) {
+      plan.minimums.push_back({from, to, kMinimumMargin * metresPerSecond(mph)});
     }
-    plan.limits.push_back({from, to, kLimitMargin * mph / kShownMphPerMetrePerSecond});
   }
 }
 
-void addStopLines(const LevelLayout& layout, const std::vector<glm::vec2>& points, PathPlan& plan) {
-  for (const PlacedZone& zone : layout.zones) {
-    if (zone.line.zone != "stop_sign" || zone.volumes.empty()) {
-      continue;
+// Red and amber stop the car at the line, unless amber shows too late to stop for it.
+MayPass lightAt(const LightAt& lights, const PlacedZone& zone) {
+  const std::string junction = zone.line.junction;
+  const int arm = zone.line.line.value("_arm", 0);
+  return [lights, junction, arm](float toGo, float speed) {
+    game::SignalState state = lights(junction, arm);
+    if (state == game::SignalState::Green) {
+      return true;
     }
-    const auto& volume = zone.volumes.front();
-    float along = metresAlong(points, {volume.base.x, volume.base.z});
-    plan.stops.push_back({along - kStopShortOfLine + kHalfWheelbase, kStopLineHoldSeconds});
+    float stopping = speed * speed / (2 * kFirmDeceleration);
+    return state == game::SignalState::Amber && toGo > 0 && toGo < stopping;
+  };
+}
+
+void addStopLines(const LevelLayout& layout, const std::vector<glm::vec2>& points,
+                  const LightAt& lights, PathPlan& plan) {
+  for (const PlacedZone& zone : layout.zones) {
+    const std::string& kind = zone.line.zone;
+    if (kind == "stop_sign" || kind == "yield_sign") {
+      if (std::optional<Covered> line = coveredBy(zone, points, 0, 0)) {
+        float middle = 0.5f * (line->from + line->to);
+        plan.stops.push_back({middle - kStopShortOfLine + kHalfWheelbase, kStopLineHoldSeconds});
+      }
+    } else if (kind == "red_light" && lights) {
+      // Stand before the detector past the line.
+      if (std::optional<Covered> detector = coveredBy(zone, points, 1, 1)) {
+        plan.stops.push_back(
+            {detector->from - kShortOfDetector, kLightHoldSeconds, lightAt(lights, zone)});
+      }
+    } else if (kind == "flagger") {
+      // Stop near the end of the approach, inside the flagger's zone, and wait to be waved on.
+      if (std::optional<Covered> approach = coveredBy(zone, points, 0, 0)) {
+        plan.stops.push_back({approach->to - kFlaggerShort, kFlaggerHoldSeconds});
+      }
+    }
   }
 }
 
@@ -99,6 +182,17 @@ void addTurns(const LevelLayout& layout, const game::map::MapModel& map,
 }
 
 }  // namespace
+
+float distanceFrom(const std::vector<glm::vec2>& points, glm::vec2 where) {
+  float best = std::numeric_limits<float>::max();
+  for (size_t i = 0; i + 1 < points.size(); ++i) {
+    glm::vec2 ab = points[i + 1] - points[i];
+    float span2 = glm::dot(ab, ab);
+    float t = span2 > 0 ? std::clamp(glm::dot(where - points[i], ab) / span2, 0.0f, 1.0f) : 0;
+    best = std::min(best, glm::distance(where, points[i] + ab * t));
+  }
+  return best;
+}
 
 float metresAlong(const std::vector<glm::vec2>& points, glm::vec2 where) {
   float best = std::numeric_limits<float>::max();
@@ -142,14 +236,15 @@ void planReverse(const LevelLayout& layout, const game::map::MapModel& map,
 
 }  // namespace
 
-LevelPlan planLevel(const LevelLayout& layout, const game::map::MapModel& map, bool lawful) {
+LevelPlan planLevel(const LevelLayout& layout, const game::map::MapModel& map,
+                    const LightAt& lights, bool lawful) {
   LevelPlan out;
   std::vector<glm::vec2> points = groundPoints(layout);
   planReverse(layout, map, points, out);
   out.path.points = points;
   if (lawful) {
     addLimits(layout, points, out.path);
-    addStopLines(layout, points, out.path);
+    addStopLines(layout, points, lights, out.path);
     addTurns(layout, map, points, out);
   } else {
     out.path.cruise = kRecklessCruise;

@@ -2,9 +2,12 @@
 // What the test driver makes of a level before it sets off: the lawful path, where it must
 // stand still (stop lines and the spots it parks in), the limits along the way, and the turns
 // it signals for. Read from the level's layout on the town map, as a player reads the signs.
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "driver/path_follower.h"
+#include "game/traffic/traffic_light.h"
 
 namespace game::levels {
 struct LevelLayout;
@@ -31,10 +34,16 @@ struct LevelPlan {
   std::vector<glm::vec2> reversePath;
 };
 
-// `lawful` false gives the reckless plan: flat out, no limits, no signals, stopping only to park.
-LevelPlan planLevel(const game::levels::LevelLayout& layout, const game::map::MapModel& map,
-                    bool lawful);
+// What the light of a signalled junction shows to the traffic arriving on one of its arms.
+using LightAt = std::function<game::SignalState(const std::string& junction, int arm)>;
 
+// `lights` is read while driving, as the driver looks at the signal heads. `lawful` false gives the
+// reckless plan: flat out, no limits, no signals, stopping only to park.
+LevelPlan planLevel(const game::levels::LevelLayout& layout, const game::map::MapModel& map,
+                    const LightAt& lights, bool lawful);
+
+// Metres from `where` to the nearest point of `points`.
+float distanceFrom(const std::vector<glm::vec2>& points, glm::vec2 where);
 // Metres along `points` of the point nearest `where`.
 float metresAlong(const std::vector<glm::vec2>& points, glm::vec2 where);
 

@@ -78,6 +78,21 @@ float PathFollower::curvatureAhead(float fromMetres, float span) const {
   return sharpest;
 }
 
+bool PathFollower::nextStopBinds(const CarView& car) {
+  while (nextStop_ < plan_.stops.size() && !holdingAtStop_) {
+    const StopPoint& stop = plan_.stops[nextStop_];
+    const float toGo = stop.atMetres - progress_;
+    if (!stop.mayPass || !stop.mayPass(toGo, car.speed)) {
+      return true;
+    }
+    if (toGo > 0) {
+      return false;  // let through for now: asked again next frame
+    }
+    ++nextStop_;  // driven through
+  }
+  return nextStop_ < plan_.stops.size();
+}
+
 float PathFollower::targetSpeed(const CarView& car) const {
   float target = plan_.cruise;
   for (const SpeedLimit& limit : plan_.limits) {
@@ -87,11 +102,16 @@ float PathFollower::targetSpeed(const CarView& car) const {
       target = std::min(target, limit.metresPerSecond);
     }
   }
+  for (const SpeedLimit& minimum : plan_.minimums) {
+    if (progress_ + 2.0f >= minimum.fromMetres && progress_ <= minimum.toMetres) {
+      target = std::max(target, minimum.metresPerSecond);
+    }
+  }
   float curvature = curvatureAhead(progress_, std::max(8.0f, car.speed * 3.0f));
   if (curvature > 1e-3f) {
     target = std::min(target, std::sqrt(kLateralAcceleration / curvature));
   }
-  if (nextStop_ < plan_.stops.size()) {
+  if (nextStop_ < plan_.stops.size() && stopBinds_) {
     float toStop = plan_.stops[nextStop_].atMetres - progress_;
     float arriving = std::sqrt(std::max(0.0f, 2 * kComfortDeceleration * (toStop - kStopReached)));
     target = std::min(target, std::max(arriving, toStop > kStopReached ? kCreepSpeed : 0.0f));
@@ -108,7 +128,8 @@ Controls PathFollower::decide(const CarView& car, float dt) {
   advanceProgress(car.position);
 
   // Stops: arrive, stand still for the hold, then go on to the next.
-  if (nextStop_ < plan_.stops.size()) {
+  stopBinds_ = nextStopBinds(car);
+  if (stopBinds_) {
     const StopPoint& stop = plan_.stops[nextStop_];
     bool arrived = stop.atMetres - progress_ <= kStopReached;
     if (arrived && std::abs(car.speed) < kStoppedSpeed && !holdingAtStop_) {
@@ -118,7 +139,7 @@ Controls PathFollower::decide(const CarView& car, float dt) {
     if (holdingAtStop_) {
       holdLeft_ -= dt;
       controls.brake = true;
-      if (holdLeft_ <= 0) {
+      if (holdLeft_ <= 0 && (!stop.mayPass || stop.mayPass(0, 0))) {
         holdingAtStop_ = false;
         holdLeft_ = 0;
         ++nextStop_;

@@ -4,6 +4,7 @@
 //
 // Speeds are metres a second, angles radians, distances metres; heading 0 faces +z and grows
 // turning right, as the engine's yaw does.
+#include <functional>
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -15,18 +16,24 @@ struct SpeedLimit {
   float metresPerSecond;
 };
 
+// Whether a stop may be driven through now, given the metres still to it and the speed: a light
+// that shows green, or amber too late to stop for.
+using MayPass = std::function<bool(float metresToGo, float speed)>;
+
 struct StopPoint {
   float atMetres;     // along the path, where the front of the car must stand still
   float holdSeconds;  // how long to stay stopped before going on
+  MayPass mayPass;    // empty: always stop; else stop only while it says no, and wait for yes
 };
 
 struct PathPlan {
   std::vector<glm::vec2> points;  // [x, z], close together
   std::vector<SpeedLimit> limits;
-  std::vector<StopPoint> stops;  // in order along the path; the last is the final parking spot
-  float cruise = 7.0f;           // m/s when nothing else says otherwise (about 20 mph)
-  float wheelbase = 2.7f;        // metres
-  float maxSteerRadians = 0.6f;  // the wheels' angle at full lock
+  std::vector<SpeedLimit> minimums;  // stretches the car must keep at least this fast on
+  std::vector<StopPoint> stops;      // in order along the path; the last is the final parking spot
+  float cruise = 7.0f;               // m/s when nothing else says otherwise (about 20 mph)
+  float wheelbase = 2.7f;            // metres
+  float maxSteerRadians = 0.6f;      // the wheels' angle at full lock
 };
 
 struct CarView {
@@ -63,6 +70,8 @@ class PathFollower {
   glm::vec2 pointAt(float metres) const;
   float targetSpeed(const CarView& car) const;
   float curvatureAhead(float fromMetres, float span) const;
+  // Passes a stop that lets the car through; true while the next stop still binds.
+  bool nextStopBinds(const CarView& car);
 
   PathPlan plan_;
   std::vector<float> cumulative_;
@@ -71,6 +80,7 @@ class PathFollower {
   size_t nextStop_ = 0;
   float holdLeft_ = 0;
   bool holdingAtStop_ = false;
+  bool stopBinds_ = true;
 };
 
 }  // namespace probe

@@ -358,7 +358,12 @@ DriveResult TestDriver::drive(const DriveOptions& options) {
     throw std::runtime_error("no level is running");
   }
   const auto& map = game::levels::townMap(scenes::assets().root);
-  Drive drive(game_, options, planLevel(*layout, map, options.lawful));
+  // The driver looks at the signal heads of the junction it comes to, as a person does.
+  LightAt lights = [this](const std::string& junction, int arm) {
+    const game::TrafficLight* light = game::TrafficLight::find(game_.world(), junction);
+    return light == nullptr ? game::SignalState::Green : light->stateOf(arm);
+  };
+  Drive drive(game_, options, planLevel(*layout, map, lights, options.lawful));
   double seconds = 0;
   while (seconds < options.maxSeconds && drive.step(frameSeconds_)) {
     stepFrame_();
