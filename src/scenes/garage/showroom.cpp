@@ -2,12 +2,16 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <cmath>
+
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
 #include "game/garage/turntable.h"
 
 namespace scenes::garage {
@@ -23,6 +27,25 @@ constexpr float kBackdropRadius = 16.0f;  // m
 constexpr float kCameraFov = 30.0f;       // degrees: a long lens keeps the car large
 constexpr glm::vec3 kPivot{0, 4.7f, 0};   // the presets' local places are from here
 constexpr glm::vec3 kCarFraming{-0.43f, -2.06f, -11.95f};
+
+constexpr float kWideAspect = 16.0f / 9.0f;  // the framing's own shape
+
+// On a squarer screen than the framing's own the lens widens, so the car keeps the same share
+// of the width and stays clear of the arrows and the values panel.
+class KeepCarWidth : public Component {
+ public:
+  void update() override {
+    const Input* input = world().system<Input>();
+    Camera* camera = object().get<Camera>();
+    if (input == nullptr || camera == nullptr || input->canvasSize().y <= 0) {
+      return;
+    }
+    const float aspect = input->canvasSize().x / input->canvasSize().y;
+    const float half = glm::radians(kCameraFov) / 2;
+    const float widened = 2 * std::atan(std::tan(half) * kWideAspect / aspect);
+    camera->fieldOfView = aspect < kWideAspect ? glm::degrees(widened) : kCameraFov;
+  }
+};
 
 MaterialPtr material(glm::vec4 colour, float gloss) {
   auto m = std::make_shared<Material>();
@@ -115,6 +138,7 @@ Showroom buildShowroom(Scene& scene) {
   camera.local().position = kCarFraming;
   camera.setLocalEulerAngles({4, 0, 0});
   camera.add<Camera>().fieldOfView = kCameraFov;
+  camera.add<KeepCarWidth>();
   auto& orbit = camera.add<game::MouseOrbitImproved>();
   orbit.garageBaseObject = &table;
   orbit.canRotate = true;
