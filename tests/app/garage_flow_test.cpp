@@ -5,8 +5,10 @@
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
 #include "game/state/zel_game_constants.h"
 #include "game/vehicle/cars.h"
+#include "platform/settings_sqlite.h"
 #include "probe_session.h"
 #include "support/temp_dir.h"
 
@@ -203,6 +205,24 @@ TEST(GarageFlow, EveryWayInLeadsBackWhereItCameFromByButtonAndByKey) {
       EXPECT_EQ(ask(session, "state")["activeScene"], way.backTo);
     }
   }
+}
+
+// The new-car offer over the level list: its text names the price, and drive now after a mode's
+// last level pays once, unlocks the car, makes it current and opens the level list.
+TEST(GarageFlow, TheNewCarOfferShowsItsPriceAndDriveNowBuysTheCar) {
+  testsupport::TempDir dir;
+  probe::Session session(optionsFor(dir));
+  toHome(session);
+  session.game().store().setInt("coinbalance", 50000);
+  session.game().store().setInt("CarUnlockPopUpNumber", 2);
+  session.game().world().loadScene("NewCarUnlocked", engine::LoadMode::Additive);
+  ask(session, "wait 0.5");
+  const Json texts = ask(session, "state")["texts"];
+  EXPECT_NE(texts.dump().find("Unlock this car with "), std::string::npos) << texts.dump();
+  ASSERT_TRUE(tapped(session, "DriveNow"));
+  ask(session, "wait 0.5");
+  EXPECT_LT(coins(session), 50000);
+  EXPECT_EQ(ask(session, "state")["activeScene"], "LevelSelect");
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ void buildOfferCard(Object& canvas, game::NewCarUnlocked& offer) {
   ui::panel(card, glm::vec4(0, 0, 0, 0.7f), style::kCorner).raycastTarget = false;
   offer.NewCarCoinsText =
       &label(card, "NewCarCoinsText", ui::kTop, {0, 24}, {kOfferCard.x - 40, 60}, "",
-             {style::kTextTitle, style::kWhite, true, true});
+             {style::kTextTitle, style::kWhite, true});
   textButton(card, "Later", ui::kBottomLeft, {32, -24}, {220, style::kButtonHeight},
              tr("以后", "Later"), "OK", &offer, false);
   textButton(card, "DriveNow", ui::kBottomRight, {-32, -24}, {220, style::kButtonHeight},
