@@ -101,24 +101,39 @@ class RuleZoneTest : public testing_support::LevelTest, public ::testing::WithPa
     return zone;
   }
 
+  // Pushes the car along the strip; an instant loss may take the car away on the way.
   void drive(const Drive& d) {
-    engine::RigidBody& body = carBody();
-    body.object().setPosition({0, 0.55f, 0});
+    engine::Ref<engine::RigidBody> body(&carBody());
+    body->object().setPosition({0, 0.55f, 0});
     run(kFrame * 3);
-    if (d.standFor > 0) {
+    auto pushTo = [&](float z) {
       runUntil([&] {
-        body.setVelocity({0, 0, d.speed});
-        return body.object().position().z >= d.standAt;
+        // An instant loss ends the drive where it happened, before the level is left.
+        if (!body || lost()) {
+          return true;
+        }
+        body->setVelocity({0, 0, d.speed});
+        return body->object().position().z >= z;
       });
-      body.setVelocity({0, 0, 0});
+      if (body) {
+        body->setVelocity({0, 0, 0});
+      }
+    };
+    if (d.standFor > 0) {
+      pushTo(d.standAt);
       run(d.standFor);
     }
-    runUntil([&] {
-      body.setVelocity({0, 0, d.speed});
-      return body.object().position().z >= kFinish;
-    });
-    body.setVelocity({0, 0, 0});
-    run(kFrame * 3);
+    pushTo(kFinish);
+    if (!lost()) {
+      run(kFrame * 3);
+    }
+  }
+
+  // Lost, or already leaving the level for the end screen.
+  static bool lost() {
+    const GameManager* gm = GameManager::gameManager;
+    return gm == nullptr || gm->currentGameState == State::GAMELOSE ||
+           gm->currentGameState == State::REVIVE;
   }
 };
 
@@ -154,8 +169,7 @@ TEST_P(RuleZoneTest, Drive) {
     EXPECT_EQ(popup.coins < 0, c.coins < 0 || c.everyStep);
   }
   EXPECT_EQ(GameConstants::run.signaldemage, c.signalDamage < 0 ? counted : c.signalDamage);
-  const State state = manager().currentGameState;
-  EXPECT_EQ(state == State::GAMELOSE || state == State::REVIVE, c.state == State::GAMELOSE);
+  EXPECT_EQ(lost(), c.state == State::GAMELOSE);
 }
 
 const std::vector<Span> kStretch{{20, 30}, {30, 40}};  // two pieces, as a stretch is boxed
