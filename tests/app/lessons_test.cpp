@@ -40,6 +40,6 @@ TEST_P(LessonTest, TheLawfulDriverWinsWithThreeStars) {
   EXPECT_GT(result["metres"].get<double>(), 10) << level << " " << result.dump();
 }
 
-INSTANTIATE_TEST_SUITE_P(Course, LessonTest, ::testing::Range(1, 9));
+INSTANTIATE_TEST_SUITE_P(Course, LessonTest, ::testing::Range(1, 11));
 
 }  // namespace
