@@ -57,6 +57,65 @@ MaterialPtr lens(glm::vec3 colour) {
   return m;
 }
 
+// Snow lies on everything that faces the sky and is not ploughed. Open ground carries green
+// vertex colours that a material colour can only scale, so most of its white comes as a glow
+// that the colour underneath barely tints.
+void snowOver(Palette& p) {
+  auto set = [&p](Slot slot, MaterialPtr m) { p.materials[index(slot)] = std::move(m); };
+  const glm::vec3 snow{0.93f, 0.95f, 0.98f};
+  set(Slot::Grass, make(snow, terrainTexture(), 0.15f));
+  MaterialPtr ground = make({0.40f, 0.28f, 0.56f}, terrainTexture(), 0.15f);
+  ground->emission = {0.74f, 0.76f, 0.80f};
+  set(Slot::Terrain, ground);
+  MaterialPtr hedge = make({0.50f, 0.62f, 0.52f}, leavesTexture());
+  hedge->emission = glm::vec3(0.32f);
+  set(Slot::Hedge, hedge);
+  MaterialPtr leaves = make({0.70f, 0.72f, 0.74f}, leavesTexture());  // snow on the crowns
+  leaves->emission = glm::vec3(0.26f);
+  set(Slot::Leaves, leaves);
+  set(Slot::FlatRoof, make(snow, terrainTexture(), 0.1f));
+  MaterialPtr roof = make({0.50f, 0.50f, 0.52f}, terrainTexture(), 0.1f);  // tinted per house
+  roof->emission = {0.46f, 0.47f, 0.50f};
+  set(Slot::TiledRoof, roof);
+  set(Slot::Pavement, make({0.90f, 0.91f, 0.93f}, pavementTexture()));
+  set(Slot::Gravel, make({0.86f, 0.87f, 0.90f}, gravelTexture()));
+  set(Slot::Asphalt, make({0.42f, 0.43f, 0.46f}, asphaltTexture(), 0.25f));  // wet slush
+  MaterialPtr ice = make({0.62f, 0.74f, 0.82f}, waterTexture(), 0.9f);
+  set(Slot::Water, ice);
+}
+
+// Wet streets shine and darken; the rest is only duller under the cloud.
+void rainOver(Palette& p) {
+  auto set = [&p](Slot slot, MaterialPtr m) { p.materials[index(slot)] = std::move(m); };
+  set(Slot::Asphalt, make({0.26f, 0.27f, 0.29f}, asphaltTexture(), 0.7f));
+  set(Slot::Pavement, make({0.66f, 0.65f, 0.63f}, pavementTexture(), 0.45f));
+  set(Slot::Concrete, make({0.62f, 0.62f, 0.60f}, pavementTexture(), 0.35f));
+}
+
+// The hand-hazed distant ring takes the colour of the weather's haze.
+void hazeRing(Palette& p, glm::vec3 hills, glm::vec3 skyline) {
+  p.materials[index(Slot::Hills)]->color = glm::vec4(hills, 1.0f);
+  p.materials[index(Slot::Skyline)]->color = glm::vec4(skyline, 1.0f);
+}
+
+void applyWeather(Palette& p, Weather weather) {
+  switch (weather) {
+    case Weather::Clear:
+      break;
+    case Weather::Fog:
+      hazeRing(p, {0.80f, 0.82f, 0.84f}, {0.80f, 0.82f, 0.84f});
+      break;
+    case Weather::Snow:
+      snowOver(p);
+      hazeRing(p, {0.80f, 0.83f, 0.88f}, {0.74f, 0.77f, 0.83f});
+      break;
+    case Weather::Rain:
+      rainOver(p);
+      hazeRing(p, {0.50f, 0.55f, 0.58f}, {0.55f, 0.59f, 0.64f});
+      break;
+  }
+}
+
 Palette build(TimeOfDay time, const SignAtlas& atlas) {
   const Glow glow = glowOf(time);
   Palette p;
@@ -128,11 +187,14 @@ Palette build(TimeOfDay time, const SignAtlas& atlas) {
 
 }  // namespace
 
-const Palette& palette(TimeOfDay time, const SignAtlas& signs) {
-  static std::map<TimeOfDay, Palette> palettes;
-  auto it = palettes.find(time);
+const Palette& palette(TimeOfDay time, const SignAtlas& signs, Weather weather) {
+  static std::map<std::pair<TimeOfDay, Weather>, Palette> palettes;
+  const auto key = std::make_pair(time, weather);
+  auto it = palettes.find(key);
   if (it == palettes.end() || it->second[Slot::SignFaces]->texture != signs.image) {
-    it = palettes.insert_or_assign(time, build(time, signs)).first;
+    Palette built = build(time, signs);
+    applyWeather(built, weather);
+    it = palettes.insert_or_assign(key, std::move(built)).first;
   }
   return it->second;
 }

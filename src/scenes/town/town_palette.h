@@ -16,6 +16,6 @@ struct Palette {
 };
 
 // `signs` holds every sign face; it is the same for every hour.
-const Palette& palette(TimeOfDay time, const SignAtlas& signs);
+const Palette& palette(TimeOfDay time, const SignAtlas& signs, Weather weather = Weather::Clear);
 
 }  // namespace scenes::town

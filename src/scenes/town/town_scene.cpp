@@ -6,6 +6,7 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
+#include "scenes/props/weather_particles.h"
 #include "scenes/town/town_components.h"
 #include "scenes/town/town_kit.h"
 #include "scenes/town/town_palette.h"
@@ -136,13 +137,38 @@ void addHorizon(Scene& scene, Object& root, const TownKit& kit, const Palette& p
   renderer.castShadows = false;
 }
 
+void addWeather(Scene& scene, Object& root, Weather weather) {
+  using Type = props::WeatherParticles::particlesTypes;
+  if (weather == Weather::Snow) {
+    props::addWeather(scene, root, Type::snow);
+  } else if (weather == Weather::Rain) {
+    props::addWeather(scene, root, Type::rain);
+  }
+}
+
 }  // namespace
 
-void buildTownScene(Scene& scene, TimeOfDay time, const std::filesystem::path& assetRoot) {
+const char* weatherSceneName(Weather weather) {
+  switch (weather) {
+    case Weather::Fog:
+      return kFogScene;
+    case Weather::Snow:
+      return kSnowScene;
+    case Weather::Rain:
+      return kRainScene;
+    case Weather::Clear:
+      break;
+  }
+  return kDayScene;
+}
+
+void buildTownScene(Scene& scene, TimeOfDay time, const std::filesystem::path& assetRoot,
+                    Weather weather) {
   const TownKit& kit = townKit(assetRoot);
-  const Palette& colours = palette(time, kit.atlas);
+  const Palette& colours = palette(time, kit.atlas, weather);
   Object& root = scene.create(kRootName);
-  addSkyAndSun(scene, root, time);
+  addSkyAndSun(scene, root, time, weather);
+  addWeather(scene, root, weather);
   addTiles(scene, root, kit, colours, time);
   addColliders(scene, root, kit);
   addLamps(scene, root, kit, time);
@@ -154,12 +180,19 @@ void registerTownScenes(engine::SceneRegistry& registry, const std::filesystem::
   const struct {
     const char* name;
     TimeOfDay time;
-  } kScenes[] = {
-      {kDayScene, TimeOfDay::Day}, {kDuskScene, TimeOfDay::Dusk}, {kNightScene, TimeOfDay::Night}};
+    Weather weather;
+  } kScenes[] = {{kDayScene, TimeOfDay::Day, Weather::Clear},
+                 {kDuskScene, TimeOfDay::Dusk, Weather::Clear},
+                 {kNightScene, TimeOfDay::Night, Weather::Clear},
+                 {kFogScene, TimeOfDay::Day, Weather::Fog},
+                 {kSnowScene, TimeOfDay::Day, Weather::Snow},
+                 {kRainScene, TimeOfDay::Day, Weather::Rain}};
   for (const auto& entry : kScenes) {
     const TimeOfDay time = entry.time;
-    registry.add(entry.name,
-                 [time, assetRoot](Scene& scene) { buildTownScene(scene, time, assetRoot); });
+    const Weather weather = entry.weather;
+    registry.add(entry.name, [time, weather, assetRoot](Scene& scene) {
+      buildTownScene(scene, time, assetRoot, weather);
+    });
   }
 }
 

@@ -27,9 +27,67 @@ Sun sunOf(TimeOfDay time) {
   return {};
 }
 
+// An overcast sky of one grey: fog and falling weather hide the sun's disc and blue.
+void overcast(engine::EnvironmentSettings& s, glm::vec3 top, glm::vec3 horizon, float ambient) {
+  s.skyTop = top;
+  s.skyHorizon = horizon;
+  s.ground = horizon * 0.85f;
+  s.sunGlow = horizon;
+  s.ambientSky = glm::mix(s.ambientSky, horizon, 0.6f);
+  s.ambientIntensity = ambient;
+  s.fogColor = horizon;
+}
+
+void applyWeather(engine::EnvironmentSettings& s, Weather weather) {
+  switch (weather) {
+    case Weather::Clear:
+      break;
+    case Weather::Fog:
+      // Thick enough that the next junction's signals loom out of it, not so thick that the
+      // lane paint ahead of the bonnet goes.
+      overcast(s, {0.70f, 0.73f, 0.76f}, {0.80f, 0.82f, 0.84f}, 1.15f);
+      s.fogStart = 2.0f;
+      s.fogEnd = 95.0f;
+      break;
+    case Weather::Snow:
+      overcast(s, {0.62f, 0.68f, 0.76f}, {0.86f, 0.89f, 0.93f}, 1.1f);
+      s.ambientGround = {0.62f, 0.64f, 0.68f};  // light thrown back by the snow
+      s.fogStart = 25.0f;
+      s.fogEnd = 420.0f;
+      break;
+    case Weather::Rain:
+      overcast(s, {0.38f, 0.42f, 0.48f}, {0.62f, 0.66f, 0.70f}, 0.95f);
+      s.fogStart = 30.0f;
+      s.fogEnd = 480.0f;
+      s.exposure = 1.05f;
+      break;
+  }
+}
+
+Sun weathered(Sun sun, Weather weather) {
+  switch (weather) {
+    case Weather::Clear:
+      break;
+    case Weather::Fog:
+      sun.intensity *= 0.45f;
+      sun.shadows = false;  // no hard shadows under a fog bank
+      break;
+    case Weather::Snow:
+      sun.intensity *= 0.6f;
+      sun.colour = {0.92f, 0.95f, 1.0f};
+      break;
+    case Weather::Rain:
+      sun.intensity *= 0.5f;
+      sun.colour = {0.85f, 0.90f, 1.0f};
+      sun.shadows = false;
+      break;
+  }
+  return sun;
+}
+
 }  // namespace
 
-engine::EnvironmentSettings skyOf(TimeOfDay time) {
+engine::EnvironmentSettings skyOf(TimeOfDay time, Weather weather) {
   engine::EnvironmentSettings s;
   switch (time) {
     case TimeOfDay::Day:
@@ -76,13 +134,14 @@ engine::EnvironmentSettings skyOf(TimeOfDay time) {
       s.exposure = 1.15f;
       break;
   }
+  applyWeather(s, weather);
   return s;
 }
 
-void addSkyAndSun(engine::Scene& scene, engine::Object& parent, TimeOfDay time) {
+void addSkyAndSun(engine::Scene& scene, engine::Object& parent, TimeOfDay time, Weather weather) {
   engine::Object& sky = scene.create("Environment", &parent);
-  sky.add<engine::Environment>().settings = skyOf(time);
-  const Sun sun = sunOf(time);
+  sky.add<engine::Environment>().settings = skyOf(time, weather);
+  const Sun sun = weathered(sunOf(time), weather);
   engine::Object& sunObject = scene.create(time == TimeOfDay::Night ? "Moon" : "Sun", &parent);
   sunObject.setEulerAngles(sun.euler);
   auto& light = sunObject.add<engine::Light>(engine::LightType::Directional);
