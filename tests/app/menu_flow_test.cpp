@@ -1,11 +1,14 @@
 // The real game, headless, played by taps from a fresh install: the title, the instructor,
 // the lessons list, home and back, lesson 1 through its loading overlay, the pause overlay and
 // back to the list; in both languages, with the texts of that language on every screen. And a
-// mode unlocked by a watched video stays unlocked when the game starts again.
+// mode unlocked by a watched video stays unlocked when the game starts again. Lessons won and
+// lost by driving them reach the win screen and the end screen, and lead on from there.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/object.h"
+#include "engine/ui/ui_image.h"
 #include "probe_session.h"
 #include "support/temp_dir.h"
 
@@ -172,6 +175,143 @@ TEST(ModeUnlocks, AWatchedVideoOpensTheChallengesForGood) {
   EXPECT_EQ(ask(again, "state")["activeScene"], "LevelSelect_missions")
       << "no offer the second time";
   EXPECT_EQ(ask(again, "get coinbalance")["value"], 2000) << "a video unlock costs no coins";
+}
+
+// The text that follows `label` among the visible texts, or empty.
+std::string after(const Json& texts, const std::string& label) {
+  for (size_t i = 0; i + 1 < texts.size(); ++i) {
+    if (texts[i] == label) {
+      return texts[i + 1].get<std::string>();
+    }
+  }
+  return {};
+}
+
+// Title, instructor and the lessons list, by taps.
+void toTheLessons(probe::Session& session) {
+  ask(session, "wait 2.5");
+  ask(session, "tap TapToContinue");
+  ask(session, "wait 1.5");
+  session.run("tap dialog:Deny");
+  ask(session, "tap SelectCharacter:1");
+  ask(session, "wait 0.5");
+  ASSERT_EQ(ask(session, "state")["activeScene"], "LevelSelect");
+}
+
+// Taps through the opening pages of a level started by a button, until its controls show.
+void untilTheControlsShow(probe::Session& session) {
+  constexpr int kLooks = 80;  // a quarter second each
+  for (int look = 0; look < kLooks; ++look) {
+    Json state = ask(session, "state");
+    if (contains(state["actions"], "_Pause")) {
+      return;
+    }
+    for (const char* page :
+         {"StartGame", "ShowStartButton", "OKOnFullNotification", "OnContinue"}) {
+      if (contains(state["actions"], page)) {
+        ask(session, std::string("tap ") + page);
+        break;
+      }
+    }
+    ask(session, "wait 0.25");
+  }
+  FAIL() << "the level's controls never showed";
+}
+
+bool starLit(probe::Session& session, int star) {
+  engine::Object* object = session.game().world().find("Canvas/Star" + std::to_string(star));
+  auto* image = object != nullptr ? object->get<engine::UiImage>() : nullptr;
+  return image != nullptr && image->spritePath.find("star_on") != std::string::npos;
+}
+
+// Each lawful run of lesson 2 earns three stars; the fourth lifts the XP level to 2 (ten stars).
+TEST(ResultScreens, WinningLessonsByDrivingShowsTheRewardsAndLeadsToTheNextLesson) {
+  testsupport::TempDir dir;
+  probe::Session session(freshInstall(dir));
+  ASSERT_EQ(session.start(), "");
+  toTheLessons(session);
+  constexpr int kRuns = 4;
+  ask(session, "level Level_1_2");
+  for (int run = 1; run <= kRuns; ++run) {
+    Json drive = ask(session, "drive lawful");
+    ASSERT_EQ(drive["result"], "won") << run;
+    ASSERT_EQ(drive["stars"], 3) << run;
+    ask(session, "wait 0.1");
+    Json win = ask(session, "state");
+    ASSERT_EQ(win["activeScene"], "InterimScreen") << run;
+    EXPECT_NE(session.game().world().find("Canvas/Celebration/Confetti0"), nullptr)
+        << "the celebration bursts";
+    for (int star = 1; star <= 3; ++star) {
+      EXPECT_TRUE(starLit(session, star)) << "star " << star;
+    }
+    // The balance counts up from the old balance to the stored one.
+    const int stored = ask(session, "get coinbalance")["value"].get<int>();
+    ask(session, "wait 1");
+    const int counting = std::stoi(after(ask(session, "state")["texts"], "Your coins"));
+    EXPECT_LT(counting, stored) << run;
+    if (run < kRuns) {
+      EXPECT_FALSE(contains(win["texts"], "Level up!")) << run;
+      ask(session, "wait 5");
+      Json counted = ask(session, "state");
+      EXPECT_TRUE(contains(counted["texts"], "SUPERB!"));
+      EXPECT_EQ(after(counted["texts"], "Your coins"), std::to_string(stored));
+      ask(session, "tap Replay");
+      untilTheControlsShow(session);
+    }
+  }
+  Json levelUp = ask(session, "state");
+  ASSERT_TRUE(contains(levelUp["texts"], "Level up!")) << levelUp.dump();
+  const int beforeBonus = ask(session, "get coinbalance")["value"].get<int>();
+  ask(session, "tap Collect");
+  EXPECT_GT(ask(session, "get coinbalance")["value"].get<int>(), beforeBonus)
+      << "a level-up pays its bonus";
+  ask(session, "wait 6");
+
+  ask(session, "tap ShowEndScreen");
+  ask(session, "wait 0.5");
+  Json end = ask(session, "state");
+  ASSERT_EQ(end["activeScene"], "GameOver");
+  EXPECT_TRUE(contains(end["texts"], "LVL 2")) << end.dump();
+  ask(session, "tap OpenNextLevel");
+  untilTheControlsShow(session);
+  EXPECT_EQ(ask(session, "state")["level"]["number"], 3);
+}
+
+// Pulls away, then holds the accelerator and a full right turn until the car has hit the kerbs
+// and walls of the yard often enough to be wrecked.
+void crashUntilTheEnd(probe::Session& session) {
+  ask(session, "key Up down");
+  ask(session, "wait 1");
+  ask(session, "key Right down");
+  constexpr int kLooks = 40;  // a second each
+  for (int look = 0; look < kLooks; ++look) {
+    ask(session, "wait 1");
+    if (ask(session, "state")["activeScene"] == "GameOver") {
+      break;
+    }
+  }
+  ask(session, "key Up up");
+  ask(session, "key Right up");
+}
+
+TEST(ResultScreens, AWreckedLessonEndsOnTheEndScreenAndTheBackKeyLeadsToTheList) {
+  testsupport::TempDir dir;
+  probe::Session session(freshInstall(dir));
+  ASSERT_EQ(session.start(), "");
+  toTheLessons(session);
+  ask(session, "level Level_1_6");
+  crashUntilTheEnd(session);  // the revive offer waits seven seconds for an answer first
+  Json end = ask(session, "state");
+  ASSERT_EQ(end["activeScene"], "GameOver") << end.dump();
+  EXPECT_TRUE(contains(end["texts"], "LEVEL FAILED!")) << end.dump();
+  EXPECT_FALSE(contains(end["actions"], "OpenNextLevel")) << "a first loss opens nothing";
+  EXPECT_TRUE(contains(end["actions"], "Replay"));
+  ask(session, "key Escape down");
+  ask(session, "key Escape up");
+  ask(session, "wait 0.5");
+  Json list = ask(session, "state");
+  EXPECT_EQ(list["activeScene"], "LevelSelect");
+  EXPECT_TRUE(contains(list["actions"], "StartLevel:Level_1_1"));
 }
 
 }  // namespace
