@@ -177,6 +177,50 @@ TEST(ModeUnlocks, AWatchedVideoOpensTheChallengesForGood) {
   EXPECT_EQ(ask(again, "get coinbalance")["value"], 2000) << "a video unlock costs no coins";
 }
 
+// Two of the shop's free-coin videos pay for night driving (40000 coins): unlocked by taps, charged
+// once, and still open after a restart.
+TEST(ModeUnlocks, CoinsFromTheShopsVideosBuyNightDrivingForGood) {
+  testsupport::TempDir dir;
+  {
+    probe::Session session(freshInstall(dir));
+    ASSERT_EQ(session.start(), "");
+    ask(session, "wait 2.5");
+    ask(session, "tap TapToContinue");
+    ask(session, "wait 1.5");
+    session.run("tap dialog:Deny");
+    ask(session, "tap SelectCharacter:0");
+    ask(session, "wait 0.5");
+    ask(session, "tap BackButton");
+    ask(session, "wait 0.5");
+    ask(session, "tap OpenStore");
+    ask(session, "wait 0.5");
+    for (int video = 0; video < 2; ++video) {
+      ask(session, "tap BuyCoinPack_2");
+      ask(session, "wait 6");  // the stand-in video plays for five seconds
+      ask(session, "tap dialog:OK");
+    }
+    EXPECT_EQ(ask(session, "get coinbalance")["value"], 42000);
+    ask(session, "tap BackButton");
+    ask(session, "wait 0.5");
+    ask(session, "tap OpenNightMode");
+    ask(session, "tap ChallengeUnlockedNowUnlockedNight");
+    EXPECT_EQ(ask(session, "get coinbalance")["value"], 2000);
+    EXPECT_EQ(ask(session, "get IsNightUnlocked")["value"], 1);
+    ask(session, "tap ChallengeDriveNowCongratsNight");
+    ask(session, "wait 0.5");
+    EXPECT_EQ(ask(session, "state")["activeScene"], "LevelSelect_night");
+  }
+  probe::Session again(freshInstall(dir));
+  ASSERT_EQ(again.start(), "");
+  ask(again, "wait 2.5");
+  ask(again, "tap TapToContinue");
+  ask(again, "wait 0.5");
+  ask(again, "tap OpenNightMode");
+  ask(again, "wait 0.5");
+  EXPECT_EQ(ask(again, "state")["activeScene"], "LevelSelect_night") << "no offer the second time";
+  EXPECT_EQ(ask(again, "get coinbalance")["value"], 2000) << "charged once";
+}
+
 // The text that follows `label` among the visible texts, or empty.
 std::string after(const Json& texts, const std::string& label) {
   for (size_t i = 0; i + 1 < texts.size(); ++i) {
