@@ -1,9 +1,13 @@
-// The lessons played to the end by the test driver, through the on-screen controls, in a
-// fresh install with the default car.
+// Every shipped level played to the end by the test driver, through the on-screen controls, in
+// a fresh install with the default car. The levels are the files in assets/levels, so a new
+// level file is played here without an edit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "probe_session.h"
 #include "support/temp_dir.h"
@@ -20,7 +24,19 @@ Json ask(probe::Session& session, const std::string& command) {
   return answer;
 }
 
-class LessonTest : public ::testing::TestWithParam<int> {};
+// Scene names of the shipped level files ("Level_1_3", "Night_1_7"), in a stable order.
+std::vector<std::string> shippedLevels() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(KB_ASSET_DIR "/levels")) {
+    if (entry.path().extension() == ".json") {
+      names.push_back(entry.path().stem().string());
+    }
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class LessonTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(LessonTest, TheLawfulDriverWinsWithThreeStars) {
   testsupport::TempDir dir;
@@ -30,7 +46,7 @@ TEST_P(LessonTest, TheLawfulDriverWinsWithThreeStars) {
   probe::Session session(options);
   ASSERT_EQ(session.start(), "");
   ask(session, "wait 2.5");
-  const std::string level = "Level_1_" + std::to_string(GetParam());
+  const std::string& level = GetParam();
   ask(session, "level " + level);
   Json result = ask(session, "drive lawful " + std::to_string(kLessonSeconds));
   EXPECT_EQ(result["result"], "won") << level << " " << result.dump();
@@ -40,6 +56,7 @@ TEST_P(LessonTest, TheLawfulDriverWinsWithThreeStars) {
   EXPECT_GT(result["metres"].get<double>(), 10) << level << " " << result.dump();
 }
 
-INSTANTIATE_TEST_SUITE_P(Course, LessonTest, ::testing::Range(1, 11));
+INSTANTIATE_TEST_SUITE_P(Course, LessonTest, ::testing::ValuesIn(shippedLevels()),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace
