@@ -4,6 +4,7 @@
 #include <cmath>
 #include <thread>
 
+#include "devtool_command.h"
 #include "engine/input/input.h"
 #include "engine/scene/object.h"
 #include "engine/ui/ui_system.h"
@@ -13,7 +14,6 @@
 #include "game/levels/current_level.h"
 #include "game/services/push_inbox.h"
 #include "game/state/zel_game_constants.h"
-#include "devtool_command.h"
 #include "level_view.h"
 #include "mode_of_scene.h"
 #include "platform/address_opener.h"
