@@ -2,12 +2,14 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/input/input.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
 #include "game/host/platform_services.h"
@@ -198,6 +200,20 @@ void HideNotification::awake() {
 
 void HideNotification::HideNotificationPanel() {
   object().setActive(false);
+}
+
+float GrowOnWideScreens::ScaleFor(float canvasWidth, float baseWidth, float fullWidth,
+                                  float maxScale) {
+  const float t = std::clamp((canvasWidth - baseWidth) / (fullWidth - baseWidth), 0.0f, 1.0f);
+  return 1.0f + t * (maxScale - 1.0f);
+}
+
+void GrowOnWideScreens::lateUpdate() {
+  auto* rect = object().get<engine::UiRect>();
+  engine::Canvas* canvas = rect != nullptr ? rect->canvas() : nullptr;
+  if (canvas != nullptr) {
+    rect->scale = ScaleFor(canvas->size().x, baseWidth, fullWidth, maxScale);
+  }
 }
 
 }  // namespace game

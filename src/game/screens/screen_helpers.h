@@ -92,6 +92,17 @@ class Tutorials : public engine::Component {
   void showPage();
 };
 
+// Grows its rect about the pivot on canvases wider than `baseWidth`, up to `maxScale` at
+// `fullWidth`, so a row laid out for 4:3 and 16:9 fills more of a 20:9 screen.
+class GrowOnWideScreens : public engine::Component {
+ public:
+  float baseWidth = 1067;  // canvas units: 16:9
+  float fullWidth = 1333;  // canvas units: 20:9
+  float maxScale = 1.2f;
+  static float ScaleFor(float canvasWidth, float baseWidth, float fullWidth, float maxScale);
+  void lateUpdate() override;
+};
+
 class HideNotification : public engine::Component {
  public:
   void awake() override;

@@ -3,6 +3,7 @@
 #include "game/screens/chapter_select.h"
 #include "game/screens/chapter_status.h"
 #include "game/screens/mode_unlock_popups.h"
+#include "game/screens/screen_helpers.h"
 #include "game/state/prefs.h"
 #include "game/state/zel_game_constants.h"
 #include "scenes/screens/screen_kit.h"
@@ -101,6 +102,8 @@ void buildPages(Object& canvas, game::ChapterSelect& screen) {
        tr("雾天和雪天驾驶", "Drive in fog and snow")},
   };
   ScrollParts scroll = pagedScroll(canvas, "Pages", kPagesTop, kPagesHeight, kPages);
+  // Wide phones get bigger cards; at 20:9 they still clear the garage button and XP bar below.
+  scroll.view->object().add<game::GrowOnWideScreens>();
   std::array<Object*, kPages> pages{};
   for (int p = 0; p < kPages; ++p) {
     Object& page = ui::fill(*scroll.content, "Page" + std::to_string(p + 1));
