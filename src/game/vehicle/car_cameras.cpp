@@ -48,6 +48,10 @@ constexpr TableRow kChaseTable[] = {
     {CarCameras::VehicleTypes::NEW_CAR, {5.5f, 2, -1}, {5.5f, 2, -1}},
     {CarCameras::VehicleTypes::NEW_SUV, {6, 2, -1}, {6, 2, -1}},
     {CarCameras::VehicleTypes::MONSTER_CAR, {7, 4.3f, -2.5f}, {7, 4.3f, -2.5f}},
+    // The newer coach and minibus are framed as the older ones: left alone, the camera would
+    // keep its start distance at the car's own height and look along the road surface.
+    {CarCameras::VehicleTypes::NEW_BUS, {10, 4.3f, -2.5f}, {15, 8.3f, -4.2f}},
+    {CarCameras::VehicleTypes::NEW_MINI_BUS, {7.5f, 3.3f, -2}, {13, 4.6f, -1.1f}},
 };
 
 float headingOf(const glm::vec3& forward) {

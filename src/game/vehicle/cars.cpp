@@ -159,6 +159,7 @@ void Cars::SwitchColor(int num) {
   setCurrentColor(num);
   paint(leftDoor.get(), leftDoorMaterilNum, myMaterials[variant]);
   paint(rightDoor.get(), rightDoorMaterialNum, myMaterials[variant]);
+  paint(bonnet.get(), 0, myMaterials[variant]);
 }
 
 engine::AudioClipPtr Cars::horn() const {

@@ -75,6 +75,8 @@ class Cars : public engine::Component {
   engine::Ref<engine::AudioSource> blinkerAudio;
   float originalFov = 60.0f;
   engine::Ref<engine::Object> interior;
+  // The bonnet the inside views see, painted like the body (slot 0); optional.
+  engine::Ref<engine::MeshRenderer> bonnet;
   // The horn and the tick this model brings; the level's shared clips take their place when
   // the audio manager has them.
   engine::AudioClipPtr hornClip;

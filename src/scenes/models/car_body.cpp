@@ -332,6 +332,61 @@ float cabinTop(const CarBodyShape& shape, float z) {
          (rise - kRoofCrown) * std::pow(std::clamp(t, 0.0f, 1.0f), 1.5f);
 }
 
+engine::MeshPtr buildBonnet(const CarModel& model) {
+  constexpr int kStations = 24;
+  constexpr float kTuck = 0.006f;  // m below the paint
+  constexpr float kShrink = 0.996f;
+  float half = model.body.length / 2;
+  float from = cabinStations(model.body).windscreenFoot - 0.02f;
+  std::vector<std::vector<glm::vec3>> rings;
+  for (int i = 0; i <= kStations; ++i) {
+    float z = lerp(from, half - 0.01f, static_cast<float>(i) / kStations);
+    std::vector<glm::vec3> ring = bodyRing(model, z);
+    ring.resize(kRingPoints / 2 + 1);  // the upper half: right flank over the top to the left
+    for (glm::vec3& p : ring) {
+      p = {p.x * kShrink, p.y - kTuck, p.z};
+    }
+    rings.push_back(ring);
+  }
+  engine::Mesh mesh;
+  for (std::size_t i = 0; i + 1 < rings.size(); ++i) {
+    glm::vec3 inside(0, model.body.clearance, rings[i][0].z);
+    for (std::size_t k = 0; k + 1 < rings[i].size(); ++k) {
+      addQuad(mesh, rings[i][k], rings[i][k + 1], rings[i + 1][k + 1], rings[i + 1][k], inside);
+    }
+  }
+  return finish(mesh);
+}
+
+engine::MeshPtr buildHeadliner(const CarModel& model) {
+  constexpr int kStations = 16;
+  constexpr float kLining = 0.03f;  // m under the roof's skin
+  const CarBodyShape& shape = model.body;
+  engine::Mesh mesh;
+  if (shape.has("open") || shape.has("noGlass")) {
+    return finish(mesh);
+  }
+  CabinStations at = cabinStations(shape);
+  std::vector<std::vector<glm::vec3>> rings;
+  for (int i = 0; i <= kStations; ++i) {
+    float z = lerp(at.roofEnd - 0.05f, at.windscreenTop + 0.05f, static_cast<float>(i) / kStations);
+    std::vector<glm::vec3> ring;
+    for (const auto& [point, span] : cabinRing(shape, z)) {
+      if (span == Span::Roof) {
+        ring.push_back({point.x * 0.97f, point.y - kLining, point.z});
+      }
+    }
+    rings.push_back(ring);
+  }
+  for (std::size_t i = 0; i + 1 < rings.size(); ++i) {
+    glm::vec3 above(0, shape.height + 10, rings[i][0].z);
+    for (std::size_t k = 0; k + 1 < rings[i].size(); ++k) {
+      addQuad(mesh, rings[i][k], rings[i][k + 1], rings[i + 1][k + 1], rings[i + 1][k], above);
+    }
+  }
+  return finish(mesh);
+}
+
 BodyMeshes buildBody(const CarModel& model) {
   BodyMeshes meshes;
   meshes.paint = lowerBody(model);

@@ -31,5 +31,10 @@ float flankAt(const game::CarModel& model, float y, float z);
 float cabinTop(const game::CarBodyShape& shape, float z);
 
 BodyMeshes buildBody(const game::CarModel& model);
+// The top of the body ahead of the windscreen, as the inside views see it: the hood and the
+// crowns of the front fenders, tucked just inside the paint so the two never fight.
+engine::MeshPtr buildBonnet(const game::CarModel& model);
+// The roof's lining seen from inside, facing down; empty for an open car.
+engine::MeshPtr buildHeadliner(const game::CarModel& model);
 
 }  // namespace scenes::models

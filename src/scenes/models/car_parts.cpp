@@ -24,8 +24,6 @@ constexpr float kSeamWidth = 0.008f;
 constexpr float kProud = 0.004f;  // m a seam or lens stands off the surface
 constexpr int kWheelSides = 28;
 constexpr float kPi = 3.14159265f;
-constexpr float kEyeOverSeat = 0.78f;  // m from the seat cushion to the driver's eyes
-constexpr float kSeatOverFloor = 0.32f;
 constexpr glm::vec4 kDishShade{0.22f, 0.22f, 0.24f, 1.0f};  // the rim's dark inner dish
 
 glm::mat4 at(const glm::vec3& position) {
@@ -169,7 +167,16 @@ void pillars(MeshBuilder& trim, const CarModel& model) {
       for (int i = 0; i < steps; ++i) {
         float z0 = run.from + (run.to - run.from) * static_cast<float>(i) / steps;
         float z1 = run.from + (run.to - run.from) * static_cast<float>(i + 1) / steps;
-        bar(trim, edge(z0, side), edge(z1, side), run.width, kPillarThickness, out);
+        glm::vec3 a = edge(z0, side);
+        glm::vec3 b = edge(z1, side);
+        // The windscreen's posts turn their narrow edge to the driver, as real ones are
+        // shaped to hide as little of the road as they can.
+        glm::vec3 facing = out;
+        if (&run == &runs[0]) {
+          glm::vec3 toEye = model.interiorPoint - (a + b) / 2.0f;
+          facing = glm::cross(toEye, b - a);
+        }
+        bar(trim, a, b, run.width, kPillarThickness, facing);
       }
     }
     if (open) {
@@ -293,59 +300,6 @@ WheelMeshes buildWheel(const CarModel& model, float outward) {
   }
   rim.setTransform(face(0.02f)).wheel(r * 0.15f, 0.02f, 16);
   return {tyre.build(), rim.build()};
-}
-
-namespace {
-
-engine::MeshPtr steeringWheel() {
-  MeshBuilder wheel;
-  std::vector<glm::vec2> ring;
-  const int tube = 10;
-  for (int i = 0; i <= tube; ++i) {
-    float a = 2 * kPi * static_cast<float>(i) / tube;
-    ring.push_back({0.185f + 0.022f * std::cos(a), 0.022f * std::sin(a)});
-  }
-  glm::mat4 facing = glm::rotate(glm::mat4(1.0f), kPi / 2, {1, 0, 0});
-  wheel.setTransform(facing).lathe(ring, 28);
-  wheel.setTransform(facing).cylinder(0.05f, 0.05f, 14);
-  wheel.setTransform(at({0, -0.09f, 0})).box({0.03f, 0.18f, 0.02f});
-  return wheel.build();
-}
-
-}  // namespace
-
-InteriorMeshes buildInterior(const CarModel& model) {
-  const game::CarBodyShape& body = model.body;
-  CabinStations cabin = cabinStations(body);
-  MeshBuilder dash;
-  float seatZ = model.interiorPoint.z - 0.05f;
-  if (body.has("sofa")) {  // the sofa is the seat; only the wheel on its column remains
-    dash.setTransform(at({model.interiorPoint.x, model.interiorPoint.y - 0.62f,
-                          model.interiorPoint.z + 0.5f}))
-        .box({0.06f, 0.5f, 0.06f});
-    return {dash.build(), steeringWheel()};
-  }
-  // The seat sits under the driver's eyes, the floor under the seat.
-  float seatY = model.interiorPoint.y - kEyeOverSeat;
-  float floorY = std::max(seatY - kSeatOverFloor, body.clearance + 0.1f);
-  float dashY = std::min(body.beltLine - 0.08f, model.interiorPoint.y - 0.3f);
-  dash.setTransform(at({0, dashY, cabin.windscreenFoot - 0.3f}))
-      .bevelBox({body.width * 0.78f, 0.26f, 0.5f}, 0.06f);
-  for (float side : {1.0f, -1.0f}) {
-    float x = side * std::abs(model.interiorPoint.x);
-    dash.setTransform(at({x, seatY, seatZ})).bevelBox({0.5f, 0.14f, 0.5f}, 0.05f);
-    glm::mat4 back = glm::rotate(at({x, seatY + 0.36f, seatZ - 0.3f}), -0.2f, {1, 0, 0});
-    dash.setTransform(back).bevelBox({0.48f, 0.62f, 0.12f}, 0.05f);
-  }
-  dash.setTransform(at({0, floorY, 0})).box({body.width * 0.8f, 0.04f, 2.2f});
-  return {dash.build(), steeringWheel()};
-}
-
-engine::MeshPtr lampGlow(const CarModel& model, const glm::vec3& size) {
-  (void)model;
-  MeshBuilder glow;
-  glow.setTransform(at({0, 0, 0})).bevelBox(size, std::min({size.x, size.y, size.z}) * 0.3f);
-  return glow.build();
 }
 
 }  // namespace scenes::models

@@ -1,7 +1,6 @@
 #pragma once
 // The smaller parts of a car's look, made from its data: bumpers, grille, sills and mirrors in
-// trim, chrome details, lamp lenses, wheels with tyres and rims, the cabin's pillars and the
-// interior seen from the driver's seat.
+// trim, chrome details, lamp lenses, wheels with tyres and rims and the cabin's pillars.
 #include <glm/glm.hpp>
 
 #include "engine/render/mesh.h"
@@ -24,16 +23,8 @@ struct WheelMeshes {
   engine::MeshPtr rim;
 };
 
-struct InteriorMeshes {
-  engine::MeshPtr dash;   // dashboard, seats, floor
-  engine::MeshPtr wheel;  // the steering wheel, about its own centre
-};
-
 TrimMeshes buildTrim(const game::CarModel& model);
 // A wheel about its own centre, axle along x; `outward` is +1 for the right-hand side.
 WheelMeshes buildWheel(const game::CarModel& model, float outward);
-InteriorMeshes buildInterior(const game::CarModel& model);
-// A glowing lens for a lamp object, about the lamp's own position.
-engine::MeshPtr lampGlow(const game::CarModel& model, const glm::vec3& size);
 
 }  // namespace scenes::models

@@ -16,6 +16,8 @@
 #include "game/vehicle/lamp_flash.h"
 #include "scenes/assets.h"
 #include "scenes/models/car_body.h"
+#include "scenes/models/car_cockpit.h"
+#include "scenes/models/car_dials.h"
 #include "scenes/models/car_extras.h"
 #include "scenes/models/car_look.h"
 #include "scenes/models/car_parts.h"
@@ -35,9 +37,9 @@ constexpr float kHighBeamRange = 45.0f;
 constexpr float kHighBeamAngle = 38.0f;
 constexpr float kDippedRange = 26.0f;
 constexpr float kDippedAngle = 58.0f;
-constexpr float kDippedTilt = 7.0f;      // degrees down
-constexpr float kSteeringTilt = -22.0f;  // degrees: the wheel leans back towards the driver
+constexpr float kDippedTilt = 7.0f;  // degrees down
 constexpr glm::vec3 kHeadlampColour{1.0f, 0.95f, 0.85f};
+constexpr glm::vec3 kHeadlinerColour{0.42f, 0.41f, 0.4f};
 
 engine::MeshPtr glowAt(const glm::vec3& offset, const glm::vec3& size) {
   engine::MeshBuilder builder;
@@ -138,11 +140,53 @@ void dressLamps(const CarRig& rig, const CarMaterials& looks) {
   headlamps(*rig.dipper, looks, kDippedRange, kDippedAngle, kDippedTilt, 1.8f);
 }
 
-void dressInterior(const CarRig& rig, const CarModel& model, const CarMaterials& looks) {
-  InteriorMeshes inside = buildInterior(model);
-  rig.interior->add<MeshRenderer>(inside.dash, looks.interior);
-  rig.steeringWheel->setLocalEulerAngles({kSteeringTilt, 0, 0});
-  rig.steeringWheel->add<MeshRenderer>(inside.wheel, looks.trim);
+engine::MaterialPtr cockpitMaterial(float gloss) {
+  auto made = std::make_shared<engine::Material>();
+  made->gloss = gloss;
+  return made;
+}
+
+engine::MaterialPtr screenMaterial(CockpitStyle style, const CarModel& model) {
+  auto made = std::make_shared<engine::Material>();
+  glm::vec3 tone = style == CockpitStyle::Concept ? model.accent : glm::vec3(0.25f, 0.5f, 0.9f);
+  made->color = glm::vec4(tone * 0.3f, 1.0f);
+  made->emission = tone * 0.45f;
+  made->gloss = 0.9f;
+  made->castShadows = false;
+  return made;
+}
+
+Object& needle(Object& interior, const char* name, const glm::vec3& pivot, const Cockpit& inside) {
+  Object& made = interior.scene()->create(name, &interior);
+  made.local().position = pivot;
+  made.setLocalEulerAngles({inside.dialTilt, 0, 0});
+  made.add<MeshRenderer>(inside.needle, dialFaces(inside.style).needle);
+  return made;
+}
+
+void dressInterior(const CarRig& rig, const CarModel& model, const CarMaterials& looks,
+                   game::Cars& cars) {
+  Cockpit inside = buildCockpit(model);
+  const DialFaces& faces = dialFaces(inside.style);
+  MeshRenderer& dash = rig.interior->add<MeshRenderer>();
+  dash.add(inside.dash, cockpitMaterial(0.15f));
+  addIfAny(dash, inside.chrome, looks.chrome);
+  dash.add(inside.speedFace, faces.speedometer);
+  dash.add(inside.tachFace, faces.tachometer);
+  addIfAny(dash, inside.screen, screenMaterial(inside.style, model));
+  addIfAny(dash, inside.accent, looks.accentGlow);
+  engine::MaterialPtr lining = cockpitMaterial(0.05f);
+  lining->color = glm::vec4(kHeadlinerColour, 1.0f);
+  addIfAny(dash, inside.headliner, lining);
+  cars.speedometer = &needle(*rig.interior, "Speedometer", inside.speedPivot, inside);
+  cars.tacometer = &needle(*rig.interior, "Tachometer", inside.tachPivot, inside);
+  rig.steeringWheel->local().position = inside.wheelCentre;
+  rig.steeringWheel->setLocalEulerAngles({inside.wheelTilt, 0, 0});
+  rig.steeringWheel->add<MeshRenderer>(inside.wheel, cockpitMaterial(0.35f));
+  if (inside.bonnet && !inside.bonnet->indices.empty()) {
+    Object& bonnet = rig.interior->scene()->create("Bonnet", rig.interior);
+    cars.bonnet = &bonnet.add<MeshRenderer>(inside.bonnet, looks.paint.front());
+  }
 }
 
 void dressSounds(const CarRig& rig, game::Cars& cars) {
@@ -179,7 +223,7 @@ Object* buildCar(engine::Scene& scene, std::string_view carName, Object* parent)
   dressBody(*rig.root, rig, model, looks, cars);
   dressWheels(rig, model, looks);
   dressLamps(rig, looks);
-  dressInterior(rig, model, looks);
+  dressInterior(rig, model, looks, cars);
   dressSounds(rig, cars);
   return rig.root;
 }
