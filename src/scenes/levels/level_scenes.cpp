@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/scene/object.h"
+#include "game/garage/all_cars_container.h"
 #include "game/level/game_manager.h"
 #include "game/levels/current_level.h"
 #include "game/levels/level_loader.h"
@@ -40,6 +41,7 @@ void configureManager(game::GameManager& gm, const LevelLayout& layout) {
 void buildCarSlot(engine::Scene& scene, const LevelLayout& layout, game::GameManager& gm) {
   engine::Object& container = scene.create("AllCarsContainer");
   engine::Object& slot = scene.create("Slot_1", &container);
+  container.add<game::AllCarsContainer>().allCars = {&slot};
   slot.setPosition(layout.start);
   slot.setEulerAngles({0, layout.startHeading, 0});
   gm.carsContainer = &container;
