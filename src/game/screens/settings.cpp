@@ -220,18 +220,24 @@ void Settings::GoBack() {
   world().unloadScene("Settings");
 }
 
-void Settings::ShowControlsPanel() {
-  show(selectInstructorPanel, false);
+void Settings::settleOpening() {
   if (LevelManagerExists() && Pause::inPause) {
     world().setTimeScale(0);  // the level stays paused while settings are open
   }
-  show(controlsPanel, true);
-  show(tutorialsPanel, false);
-  show(audioPanel, false);
   cancelInvoke("ShowControlsPanel");
 }
 
+void Settings::ShowControlsPanel() {
+  show(selectInstructorPanel, false);
+  show(controlsPanel, true);
+  show(tutorialsPanel, false);
+  show(audioPanel, false);
+  settleOpening();
+}
+
+// A tab the player picks before the opening's delayed call must not be switched back by it.
 void Settings::ShowTutorials() {
+  settleOpening();
   show(selectInstructorPanel, false);
   show(tutorialsPanel, true);
   show(controlsPanel, false);
@@ -241,6 +247,7 @@ void Settings::ShowTutorials() {
 
 void Settings::ShowInstructorSelect(bool showIt) {
   if (showIt) {
+    settleOpening();
     show(tutorialsPanel, false);
     show(controlsPanel, false);
   }
@@ -248,6 +255,7 @@ void Settings::ShowInstructorSelect(bool showIt) {
 }
 
 void Settings::ShowSharePanel() {
+  settleOpening();
   show(controlsPanel, false);
   show(tutorialsPanel, false);
   show(audioPanel, false);

@@ -85,6 +85,8 @@ class Settings : public engine::Component {
   static std::string WhatsappAddress();
 
  private:
+  // Ends the opening: the level under a pause stays paused and the delayed tab switch is dropped.
+  void settleOpening();
   void setSchemeButtons(engine::Button* chosen, std::initializer_list<engine::Button*> others);
   void applyDriveTable();
   void applyRevive();

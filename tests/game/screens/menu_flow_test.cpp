@@ -38,6 +38,27 @@ TEST_F(MenuTest, TapsFromHomeToTheLessonsAndBack) {
   EXPECT_EQ(active(), "ChapterSelect");
 }
 
+// The tutorials tab, picked at once, is not switched back by the opening's delayed call, and its
+// pages show the keyboard keys beside the touch controls.
+TEST_F(MenuTest, TheTutorialsTabStaysAndShowsTheKeys) {
+  open("ChapterSelect");
+  ASSERT_TRUE(tap("OpenSettings"));
+  frames(2);
+  ASSERT_TRUE(tap("ShowTutorials"));
+  seconds(1);
+  EXPECT_TRUE(shown(*world, "TutorialsPanel"));
+  EXPECT_FALSE(shown(*world, "ControlsPanel"));
+  auto keyShown = [this](const std::string& page, const std::string& key) {
+    engine::Object* panel = world->find("TutorialsPanel");
+    engine::Object* cap = panel != nullptr ? panel->findChild(page + "/Key" + key) : nullptr;
+    return cap != nullptr && cap->activeInHierarchy();
+  };
+  EXPECT_TRUE(keyShown("Page1", "A"));
+  ASSERT_TRUE(tap("ShowNextTutorial"));
+  EXPECT_TRUE(keyShown("Page2", "W"));
+  EXPECT_FALSE(keyShown("Page1", "A"));
+}
+
 struct OfferCase {
   const char* open;
   const Setting<int>* price;
