@@ -13,6 +13,7 @@
 #include "scenes/tasks/free_drive_scenes.h"
 #include "scenes/tasks/task_kinds.h"
 #include "scenes/town/town_scene.h"
+#include "scenes/traffic/road_user_kinds.h"
 
 namespace scenes {
 
@@ -39,6 +40,7 @@ void registerScenes(engine::SceneRegistry& registry, const std::filesystem::path
   // The town by the hour, and every level file's scene on top of it.
   town::registerTownScenes(registry, assetRoot);
   tasks::registerTaskKinds();
+  traffic::registerRoadUserKinds();
   registerLevelScenes(registry, assetRoot);
   tasks::registerFreeDriveScenes(registry, assetRoot);
 #ifdef KB_DEV_BUILD

@@ -99,11 +99,14 @@ void TrafficSystem::gatherObstacles() {
   if (engine::Object* car = playerCar()) {
     obstacles.push_back({map::ground(car->position()), kPlayerRadius});
   }
-  for (engine::Object* walker : world().findAllWithTag(kWalkerTag)) {
-    if (walker->activeInHierarchy()) {
-      obstacles.push_back({map::ground(walker->position()), kWalkerRadius});
+  // One pass over the scene for every kind of road user it waits for.
+  world().forEachObject([&](engine::Object& walker) {
+    const std::string& tag = walker.tag();
+    if ((tag == kWalkerTag || tag == kPavementWalkerTag || tag == kCyclistTag) &&
+        walker.activeInHierarchy()) {
+      obstacles.push_back({map::ground(walker.position()), kWalkerRadius});
     }
-  }
+  });
   sim_->setObstacles(std::move(obstacles));
 }
 

@@ -31,6 +31,9 @@ class TrafficSystem : public engine::Component {
  public:
   static constexpr const char* kObjectName = "TrafficSystem";
   static constexpr const char* kWalkerTag = "Pedestrian";
+  // Other road users traffic waits for: pavement walkers and cyclists.
+  static constexpr const char* kPavementWalkerTag = "Walker";
+  static constexpr const char* kCyclistTag = "Pedestrian_mobile";
   static constexpr float kHiddenNear = 70.0f;    // m: never placed nearer the player than this
   static constexpr float kHiddenBehind = 40.0f;  // m: behind the player, this is far enough
   static constexpr float kPlayerRadius = 2.6f;   // m the player's car takes up

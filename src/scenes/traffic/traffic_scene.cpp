@@ -74,26 +74,28 @@ Object& lamp(engine::Scene& scene, Object& car, const Look& look, const glm::vec
   return group;
 }
 
-Object* makeCar(engine::Scene& scene, Object& parent, int index) {
-  const Look& look = lookOf(kModels[static_cast<std::size_t>(index) % kModels.size()]);
+}  // namespace
+
+CarLook addCarLook(engine::Scene& scene, Object& car, const std::string& model, int paintIndex) {
+  const Look& look = lookOf(model);
   const auto& m = look.materials;
-  Object& car = scene.create("TrafficCar_" + std::to_string(index), &parent);
-  auto& body = car.add<engine::RigidBody>();
-  body.setKinematic(true);
-  body.setUseGravity(false);
+  const auto paintOf = m.paint[static_cast<std::size_t>(paintIndex) % m.paint.size()];
+  CarLook parts;
   Object& shell = scene.create("body", &car);
   shell.setTag("AI");
   auto& box = shell.add<engine::BoxCollider>();
-  box.setSize({1.8f, 1.3f, 4.3f});
-  box.setCenter({0, 0.75f, 0});
+  const auto& size = look.model.body;
+  box.setSize({size.width - 0.05f, size.height - size.clearance, size.length - 0.1f});
+  box.setCenter({0, (size.height + size.clearance) / 2, 0});
   auto& paint = shell.add<MeshRenderer>();
-  paint.add(look.body.paint, m.paint[static_cast<std::size_t>(index) % m.paint.size()]);
+  paint.add(look.body.paint, paintOf);
   paint.add(look.body.glass, m.glass);
   paint.add(look.trim.trim, m.trim);
   paint.add(look.trim.chrome, m.chrome);
   paint.add(look.trim.headLens, m.headLens);
   paint.add(look.trim.tailLens, m.tailLens);
-  paint.add(look.trim.mirrors, m.paint[static_cast<std::size_t>(index) % m.paint.size()]);
+  paint.add(look.trim.mirrors, paintOf);
+  parts.shell = &shell;
   const auto& w = look.model.wheels;
   for (float z : {w.frontAxle, w.rearAxle}) {
     for (float side : {1.0f, -1.0f}) {
@@ -103,8 +105,24 @@ Object* makeCar(engine::Scene& scene, Object& parent, int index) {
       auto& r = wheel.add<MeshRenderer>();
       r.add(mesh.tyre, m.tyre);
       r.add(mesh.rim, m.rim);
+      parts.wheels.push_back(&wheel);
     }
   }
+  parts.paint = m.paint;
+  parts.model = look.model;
+  return parts;
+}
+
+namespace {
+
+Object* makeCar(engine::Scene& scene, Object& parent, int index) {
+  const Look& look = lookOf(kModels[static_cast<std::size_t>(index) % kModels.size()]);
+  const auto& m = look.materials;
+  Object& car = scene.create("TrafficCar_" + std::to_string(index), &parent);
+  auto& body = car.add<engine::RigidBody>();
+  body.setKinematic(true);
+  body.setUseGravity(false);
+  addCarLook(scene, car, kModels[static_cast<std::size_t>(index) % kModels.size()], index);
   const glm::vec3 tail = look.model.lamps.tail;
   auto& traffic = car.add<game::TrafficCar>();
   traffic.body = &body;
