@@ -20,6 +20,7 @@ struct CarMaterials {
   engine::MaterialPtr brakeGlow, reverseGlow, blinkerGlow, headGlow;
   engine::MaterialPtr canvas, dark;  // white under vertex colours; matte black
   engine::MaterialPtr beaconRed, beaconBlue, accentGlow, flame;
+  engine::MaterialPtr beaconRedDark, beaconBlueDark;  // the light bar's lenses while it rests
 };
 
 CarMaterials makeCarMaterials(const game::CarModel& model);

@@ -212,18 +212,16 @@ void lenses(TrimMeshes& out, const CarModel& model) {
       head.setTransform(at(place)).bevelBox({0.32f, 0.13f, 0.07f}, 0.03f);
     }
   }
-  const glm::vec3 tailSize = round            ? glm::vec3(0.34f, 0.11f, 0.06f)
-                             : kind == "slim" ? glm::vec3(0.5f, 0.06f, 0.06f)
-                                              : glm::vec3(0.18f, 0.24f, 0.06f);
+  const glm::vec3 tailSize = tailLensSize(model);
   for (const glm::vec3& place : {lamps.tail, mirrored(lamps.tail)}) {
-    tail.setTransform(at(place)).bevelBox(tailSize, 0.02f);
+    tail.setTransform(at(lampOnSkin(model, place))).bevelBox(tailSize, 0.02f);
   }
   for (const glm::vec3& place : {lamps.reverse, mirrored(lamps.reverse)}) {
-    head.setTransform(at(place)).bevelBox({0.12f, 0.06f, 0.04f}, 0.01f);
+    head.setTransform(at(lampOnSkin(model, place))).bevelBox(kReverseLensSize, 0.01f);
   }
   for (const glm::vec3& place : {lamps.frontBlinker, mirrored(lamps.frontBlinker),
                                  lamps.rearBlinker, mirrored(lamps.rearBlinker)}) {
-    amber.setTransform(at(place)).bevelBox({0.1f, 0.06f, 0.05f}, 0.015f);
+    amber.setTransform(at(lampOnSkin(model, place))).bevelBox(kBlinkerLensSize, 0.015f);
   }
   out.headLens = head.build();
   out.tailLens = tail.build();
@@ -232,6 +230,20 @@ void lenses(TrimMeshes& out, const CarModel& model) {
 }
 
 }  // namespace
+
+glm::vec3 lampOnSkin(const CarModel& model, const glm::vec3& place) {
+  constexpr float kInset = 0.02f;  // m a lens's middle sits inside the body's end
+  float end = model.body.length / 2 - kInset;
+  return {place.x, place.y, std::copysign(std::max(std::abs(place.z), end), place.z)};
+}
+
+glm::vec3 tailLensSize(const CarModel& model) {
+  const std::string& kind = model.body.headlamp;
+  if (kind == "round") {
+    return {0.34f, 0.11f, 0.06f};
+  }
+  return kind == "slim" ? glm::vec3(0.5f, 0.06f, 0.06f) : glm::vec3(0.18f, 0.24f, 0.06f);
+}
 
 TrimMeshes buildTrim(const CarModel& model) {
   TrimMeshes out;

@@ -24,6 +24,13 @@ struct WheelMeshes {
 };
 
 TrimMeshes buildTrim(const game::CarModel& model);
+// A lamp's place brought out to the body's end when the data sets it inside the paint, so that
+// its lens and its glow show.
+glm::vec3 lampOnSkin(const game::CarModel& model, const glm::vec3& place);
+// The sizes of the lenses, which the lit glows cover.
+glm::vec3 tailLensSize(const game::CarModel& model);
+inline constexpr glm::vec3 kBlinkerLensSize{0.14f, 0.08f, 0.05f};
+inline constexpr glm::vec3 kReverseLensSize{0.12f, 0.06f, 0.04f};
 // A wheel about its own centre, axle along x; `outward` is +1 for the right-hand side.
 WheelMeshes buildWheel(const game::CarModel& model, float outward);
 

@@ -11,6 +11,7 @@
 #include "engine/scene/world.h"
 #include "game/garage/car_catalogue.h"
 #include "game/level/level_links.h"
+#include "game/vehicle/beacon_flash.h"
 #include "game/vehicle/car_rig.h"
 #include "game/vehicle/cars.h"
 #include "game/vehicle/lamp_flash.h"
@@ -55,11 +56,10 @@ void addIfAny(MeshRenderer& renderer, const engine::MeshPtr& mesh,
   }
 }
 
-void dressBody(Object& scenery, const CarRig& rig, const CarModel& model, const CarMaterials& looks,
-               game::Cars& cars) {
+void dressBody(Object& scenery, const CarRig& rig, const CarModel& model, const ExtraMeshes& extra,
+               const CarMaterials& looks, game::Cars& cars) {
   BodyMeshes body = buildBody(model);
   TrimMeshes trim = buildTrim(model);
-  ExtraMeshes extra = buildExtras(model);
   engine::MeshBuilder paint;
   paint.append(*body.paint).append(*trim.mirrors).append(*extra.paint);
   MeshRenderer& shell = rig.body->add<MeshRenderer>();
@@ -83,8 +83,6 @@ void dressBody(Object& scenery, const CarRig& rig, const CarModel& model, const 
   addIfAny(shell, extra.dark, looks.dark);
   addIfAny(shell, extra.tyre, looks.tyre);
   addIfAny(shell, extra.rim, looks.rim);
-  addIfAny(shell, extra.beaconRed, looks.beaconRed);
-  addIfAny(shell, extra.beaconBlue, looks.beaconBlue);
   addIfAny(shell, extra.accentGlow, looks.accentGlow);
   addIfAny(shell, extra.flame, looks.flame);
   // The glass and its frame stay when the paint is hidden from the driver's seat.
@@ -106,10 +104,16 @@ void dressWheels(const CarRig& rig, const CarModel& model, const CarMaterials& l
   }
 }
 
-void glowChildren(Object& group, const glm::vec3& size, const engine::MaterialPtr& material) {
+// A lit lens over each lamp of the group, brought out to the body's skin with the lens.
+void glowChildren(Object& group, const CarModel& model, const glm::vec3& size,
+                  const engine::MaterialPtr& material) {
   for (Object* lamp : group.children()) {
-    float facing = lamp->local().position.z >= 0 ? 1.0f : -1.0f;
-    lamp->add<MeshRenderer>(glowAt({0, 0, facing * kLampProud}, size), material);
+    glm::vec3 place = lamp->local().position;
+    float facing = place.z >= 0 ? 1.0f : -1.0f;
+    glm::vec3 lens = lampOnSkin(model, place) - place;
+    glm::vec3 glowSize{size.x + 0.01f, size.y + 0.01f, 0.02f};
+    lamp->add<MeshRenderer>(glowAt(lens + glm::vec3(0, 0, facing * kLampProud), glowSize),
+                            material);
   }
 }
 
@@ -127,13 +131,15 @@ void headlamps(Object& group, const CarMaterials& looks, float range, float angl
   }
 }
 
-void dressLamps(const CarRig& rig, const CarMaterials& looks) {
-  glowChildren(*rig.tailLights, {0.3f, 0.08f, 0.02f}, looks.brakeGlow);
-  glowChildren(*rig.reverseLights, {0.12f, 0.06f, 0.02f}, looks.reverseGlow);
+void dressLamps(const CarRig& rig, const CarModel& model, const CarMaterials& looks) {
+  glowChildren(*rig.tailLights, model, tailLensSize(model), looks.brakeGlow);
+  glowChildren(*rig.reverseLights, model, kReverseLensSize, looks.reverseGlow);
   for (Object* blinker : rig.blinkers) {
-    float facing = blinker->local().position.z >= 0 ? 1.0f : -1.0f;
-    blinker->add<MeshRenderer>(glowAt({0, 0, facing * kLampProud}, {0.1f, 0.06f, 0.02f}),
-                               looks.blinkerGlow);
+    glm::vec3 place = blinker->local().position;
+    float facing = place.z >= 0 ? 1.0f : -1.0f;
+    glm::vec3 lens = lampOnSkin(model, place) - place + glm::vec3(0, 0, facing * kLampProud);
+    glm::vec3 size{kBlinkerLensSize.x + 0.01f, kBlinkerLensSize.y + 0.01f, 0.02f};
+    blinker->add<MeshRenderer>(glowAt(lens, size), looks.blinkerGlow);
     blinker->add<game::LampFlash>();
   }
   headlamps(*rig.headlights, looks, kHighBeamRange, kHighBeamAngle, 0, 2.5f);
@@ -189,6 +195,31 @@ void dressInterior(const CarRig& rig, const CarModel& model, const CarMaterials&
   }
 }
 
+// The light bar's lenses, each on its own object so that it can flash while the siren runs.
+void dressBeacons(const CarRig& rig, const ExtraMeshes& extra, const CarMaterials& looks,
+                  const game::Cars& cars) {
+  const struct {
+    const engine::MeshPtr& mesh;
+    const engine::MaterialPtr& lit;
+    const engine::MaterialPtr& dark;
+    bool secondHalf;
+  } lenses[] = {{extra.beaconRed, looks.beaconRed, looks.beaconRedDark, false},
+                {extra.beaconBlue, looks.beaconBlue, looks.beaconBlueDark, true}};
+  game::BeaconFlash* flash = nullptr;
+  for (const auto& lens : lenses) {
+    if (!lens.mesh || lens.mesh->indices.empty()) {
+      continue;
+    }
+    if (flash == nullptr) {
+      flash = &rig.body->add<game::BeaconFlash>();
+      flash->siren = cars.PoliceSiren;
+    }
+    Object& beacon = rig.body->scene()->create("Beacon", rig.body);
+    MeshRenderer& renderer = beacon.add<MeshRenderer>(lens.mesh, lens.dark);
+    flash->beacons.push_back({&renderer, lens.lit, lens.dark, lens.secondHalf});
+  }
+}
+
 void dressSounds(const CarRig& rig, game::Cars& cars) {
   const CarSounds& sounds = carSounds();
   cars.hornClip = sounds.horn;
@@ -220,11 +251,13 @@ Object* buildCar(engine::Scene& scene, std::string_view carName, Object* parent)
   game::Cars& cars = *rig.root->get<game::Cars>();
   cars.carName = rig.root->name();
   CarMaterials looks = makeCarMaterials(model);
-  dressBody(*rig.root, rig, model, looks, cars);
+  ExtraMeshes extra = buildExtras(model);
+  dressBody(*rig.root, rig, model, extra, looks, cars);
   dressWheels(rig, model, looks);
-  dressLamps(rig, looks);
+  dressLamps(rig, model, looks);
   dressInterior(rig, model, looks, cars);
   dressSounds(rig, cars);
+  dressBeacons(rig, extra, looks, cars);
   return rig.root;
 }
 
