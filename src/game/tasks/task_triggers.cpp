@@ -1,0 +1,146 @@
+#include "game/tasks/task_triggers.h"
+
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/colliders.h"
+#include "engine/physics/hinge_joint.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "game/level/game_manager.h"
+
+namespace game {
+
+namespace {
+constexpr const char* kCarTag = "Car";
+
+void repaint(const std::vector<engine::Ref<engine::MeshRenderer>>& renderers,
+             const std::shared_ptr<engine::Material>& material) {
+  for (const auto& renderer : renderers) {
+    if (renderer) {
+      for (auto& part : renderer->parts) {
+        part.material = material;
+      }
+    }
+  }
+}
+}  // namespace
+
+bool isPlayerCar(const engine::Collider& other) {
+  return other.object().tag() == kCarTag;
+}
+
+void AnimatorStarter::enableAll() {
+  for (const auto& animator : animators_) {
+    if (animator) {
+      animator->setEnabled(true);
+    }
+  }
+}
+
+void TollBooth_Trigger::awake() {
+  action("OKButton", [this](std::string_view) { OKButton(); });
+}
+
+void Train_Trigger::onTriggerEnter(engine::Collider& other) {
+  if (isPlayerCar(other)) {
+    enableAll();
+  }
+}
+
+void OpenBridge_Trigger::onTriggerEnter(engine::Collider& other) {
+  if (isPlayerCar(other)) {
+    enableAll();
+  }
+}
+
+void FallingRocks_Trigger::onTriggerEnter(engine::Collider& other) {
+  if (isPlayerCar(other)) {
+    enableAll();
+  }
+}
+
+void Tow_Trigger::onTriggerEnter(engine::Collider& other) {
+  GameManager* gm = GameManager::gameManager;
+  auto* hinge = object().get<engine::HingeJoint>();
+  if (!isPlayerCar(other) || hinge == nullptr || gm == nullptr || !gm->myCarRigidbody) {
+    return;
+  }
+  hinge->setConnectedBody(gm->myCarRigidbody.get());
+}
+
+void BusStopTrigger::awake() {
+  action("DisableTailLights", [this](std::string_view) { DisableTailLights(); });
+}
+
+void BusStopTrigger::onTriggerEnter(engine::Collider& other) {
+  if (!isPlayerCar(other)) {
+    return;
+  }
+  for (const auto& stop : {stop1, stop2}) {
+    if (stop) {
+      stop->setEnabled(true);
+    }
+  }
+  invoke("DisableTailLights", kTailLightSeconds);
+  if (tailLights) {
+    tailLights->setActive(true);
+  }
+  // Fires once: its own boxes go off (the trigger's volumes may be child objects).
+  for (auto* box : object().getAllInChildren<engine::BoxCollider>(true)) {
+    if (box->isTrigger()) {
+      box->setEnabled(false);
+    }
+  }
+  if (colliderBus) {
+    colliderBus->setActive(true);
+  }
+}
+
+void BusStopTrigger::DisableTailLights() {
+  if (tailLights) {
+    tailLights->setActive(false);
+  }
+}
+
+std::string Gateentry::startState(bool open, bool right) {
+  if (open) {
+    return right ? "openright" : "openleft";
+  }
+  return right ? "close" : "closeleft";
+}
+
+void Gateentry::start() {
+  if (gateanim) {
+    gateanim->play(startState(atStartOpen, isRight));
+  }
+}
+
+void Gateentry::toggleGate() {
+  if (gateanim) {
+    gateanim->play(startState(!atStartOpen, isRight));
+  }
+}
+
+void ToggleGates::onTriggerEnter(engine::Collider& other) {
+  if (!isPlayerCar(other)) {
+    return;
+  }
+  for (const auto& gate : gates) {
+    if (gate) {
+      gate->toggleGate();
+    }
+  }
+}
+
+void TrainColorChange::start() {
+  GameManager* gm = GameManager::gameManager;
+  if (gm == nullptr || gm->thisLevelNumber != kRepaintedLevel) {
+    return;
+  }
+  repaint(ren1, mat1);
+  repaint(ren2, mat2);
+}
+
+}  // namespace game
