@@ -35,6 +35,7 @@ constexpr float kSignalBeforeTurn = 30.0f;      // metres of blinking before a t
 constexpr float kSignalAfterTurnStart = 18.0f;  // metres into the turn the blinker stays on
 constexpr float kStopShortOfLine = 1.0f;        // metres before a stop line's middle
 constexpr float kHalfWheelbase = 1.35f;         // metres from the body's centre to the front axle
+constexpr float kRearBehindFrontAxle = 4.5f;    // m: the tail is still inside a zone the front left
 
 constexpr float kTurnaroundHoldSeconds = 0.5f;  // at rest past a bay before reversing
 constexpr float kWheelbase = 2 * kHalfWheelbase;
@@ -113,7 +114,8 @@ void addLimits(const LevelLayout& layout, const std::vector<glm::vec2>& points, 
     // A camera reads the speed at its gate: slow from a little before it to a little after.
     bool gate = zone.line.zone == "speed_camera";
     float from = covered->from - (gate ? kCameraApproach : 0);
-    float to = covered->to + (gate ? kCameraApproach : 0);
+    // Progress is read at the front axle; the zone judges the car until its tail is out.
+    float to = covered->to + (gate ? kCameraApproach : 0) + kRearBehindFrontAxle;
     if (float mph = highestMph(zone); mph > 0) {
       plan.limits.push_back({from, to, kLimitMargin * metresPerSecond(mph)});
     }
