@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <string>
 
+#include "game/levels/current_level.h"
+#include "game/levels/level_loader.h"
 #include "probe_session.h"
 #include "support/temp_dir.h"
 
@@ -12,7 +15,26 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr int kCatalogueCars = 49;
-constexpr int kLevelSpots = 13;  // the spots of all shipped lesson files
+constexpr const char* kLessonPrefix = "Level_1_";
+
+struct Lessons {
+  int files = 0;
+  int spots = 0;
+};
+
+// The shipped lesson files and their spots, as the collider tool walks them.
+Lessons shippedLessons() {
+  const std::filesystem::path root = KB_ASSET_DIR;
+  const auto& map = game::levels::townMap(root);
+  Lessons lessons;
+  for (const auto& file : game::levels::levelFiles(root / game::levels::kLevelFolder)) {
+    if (file.stem().string().rfind(kLessonPrefix, 0) == 0) {
+      lessons.files += 1;
+      lessons.spots += static_cast<int>(game::levels::loadLevel(file, map).spots.size());
+    }
+  }
+  return lessons;
+}
 
 Json ask(probe::Session& session, const std::string& command) {
   Json answer = Json::parse(session.run(command));
@@ -49,12 +71,15 @@ class DevtoolsTest : public ::testing::Test {
 
 TEST_F(DevtoolsTest, EverySpotOfEveryLevelIsGreen) {
   ask(session, "devtool open CarLevelTestAuto");
-  ask(session, "wait 200");
+  const Lessons lessons = shippedLessons();
+  ask(session, "wait " + std::to_string(20 * lessons.files));
   Json log = ask(session, "devtool log");
   EXPECT_EQ(log["red"], 0) << log.dump();
-  EXPECT_EQ(count(log, "green", "---AutoLevel"), 2 * kLevelSpots) << log.dump();
-  EXPECT_EQ(count(log, "yellow", "---AutoLevel level : "), 5);
-  EXPECT_EQ(count(log, "yellow", "---AutoLevel all levels checked : 13 spots, 0 wrong"), 1);
+  EXPECT_EQ(count(log, "green", "---AutoLevel"), 2 * lessons.spots) << log.dump();
+  EXPECT_EQ(count(log, "yellow", "---AutoLevel level : "), lessons.files);
+  const std::string summary =
+      "---AutoLevel all levels checked : " + std::to_string(lessons.spots) + " spots, 0 wrong";
+  EXPECT_EQ(count(log, "yellow", summary), 1);
   EXPECT_EQ(ask(session, "state")["activeScene"], "GameOver") << "the last level's end screen";
 }
 

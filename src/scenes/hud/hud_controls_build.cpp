@@ -182,7 +182,6 @@ void buildControls(HudBuild& b) {
   b.ui.honkButton = carButton(b, panel, "Horn", "horn", "Honk");
   b.ui.pauseButton = carButton(b, panel, "PauseButton", "pause", "_Pause");
   b.ui.mapButton = carButton(b, panel, "MapButton", "map", "ShowMap");
-  b.ui.mapButton->object().setActive(false);
 }
 
 }  // namespace scenes::hud

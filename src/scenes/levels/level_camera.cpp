@@ -14,7 +14,9 @@ constexpr float kFieldOfView = 60.0f;  // degrees, vertical
 void buildCamera(engine::Scene& scene) {
   engine::Object& camera = scene.create("Main Camera");
   camera.setTag("MainCamera");
-  camera.add<engine::Camera>().fieldOfView = kFieldOfView;
+  auto& lens = camera.add<engine::Camera>();
+  lens.fieldOfView = kFieldOfView;
+  lens.cullingMask &= ~(1u << kMapOnlyLayer);
   camera.add<engine::AudioListener>();
   camera.add<game::CarCameras>();
 }

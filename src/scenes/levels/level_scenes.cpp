@@ -59,6 +59,7 @@ void buildLevelScene(engine::Scene& scene, const std::filesystem::path& assetRoo
   configureManager(gm, layout);
   buildCarSlot(scene, layout, gm);
   levels::buildCamera(scene);
+  levels::buildGuides(scene);
   levels::buildSpots(scene, layout, gm);
   gm.arrow = &levels::addGuidanceArrow(scene);
   levels::buildZones(scene, layout, assetRoot);

@@ -1,0 +1,110 @@
+// The guides to the current spot: the compass arrow that rides on the player's car and the map,
+// a top-down camera drawn in a corner of the screen that the HUD's map button shows and hides.
+#include <glm/gtc/matrix_transform.hpp>
+#include <memory>
+#include <vector>
+
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/object.h"
+#include "game/hud/guidance.h"
+#include "game/level/game_manager.h"
+#include "scenes/levels/level_build.h"
+
+namespace scenes::levels {
+
+namespace {
+
+constexpr float kCompassLift = 0.8f;     // m above its mount, so it shows over the roof
+constexpr float kMapHeight = 60.0f;      // m above the car, low enough to see through the haze
+constexpr float kMapHalfHeight = 30.0f;  // m of town above and below the car on the map
+constexpr float kMapMarkDepth = 40.0f;   // m below the map camera
+constexpr float kMapMarkSize = 12.0f;    // m from tail to tip of the car's mark
+constexpr int kMapDepth = 5;             // drawn after the main camera
+const glm::vec4 kMapViewport{0.795f, 0.31f, 0.19f, 0.2f};  // right, between buttons and pedals
+const glm::vec4 kCompassYellow{0.98f, 0.82f, 0.05f, 1};
+const glm::vec4 kMarkRed{0.92f, 0.16f, 0.12f, 1};
+
+// An arrow outline pointing along +y, its tail at the origin.
+std::vector<glm::vec2> arrowOutline(float length, float width) {
+  const float shaft = width * 0.38f;
+  const float neck = length * 0.55f;
+  return {{-shaft, 0}, {shaft, 0},     {shaft, neck}, {width, neck},
+          {0, length}, {-width, neck}, {-shaft, neck}};
+}
+
+engine::MaterialPtr glowing(const glm::vec4& color) {
+  auto look = std::make_shared<engine::Material>();
+  look->color = color;
+  look->gloss = 0.5f;
+  look->emission = glm::vec3(color) * 0.35f;
+  look->castShadows = false;
+  return look;
+}
+
+// Holds the compass until the player's car exists, then puts it on the car and lets it start.
+class CompassMount : public engine::Component {
+ public:
+  engine::Ref<engine::Object> compass;
+
+  void update() override {
+    const game::GameManager* manager = game::GameManager::gameManager;
+    if (!compass || manager == nullptr || !manager->myCar) {
+      return;
+    }
+    compass->setParent(&manager->myCar->object());
+    compass->setActive(true);
+    object().setActive(false);
+  }
+};
+
+void buildCompass(engine::Scene& scene) {
+  engine::Object& compass = scene.create("Compass");
+  engine::MeshBuilder b;
+  // The outline lies flat, pointing forward along the car.
+  b.setTransform(glm::rotate(glm::translate(glm::mat4(1), {0, kCompassLift, -0.2f}),
+                             glm::radians(90.0f), glm::vec3(1, 0, 0)));
+  b.extrude(arrowOutline(0.34f, 0.13f), 0.05f);
+  compass.add<engine::MeshRenderer>(b.build(), glowing(kCompassYellow));
+  compass.add<game::Compass>();
+  compass.setActive(false);
+  engine::Object& mount = scene.create("CompassMount");
+  mount.add<CompassMount>().compass = &compass;
+}
+
+void buildMap(engine::Scene& scene) {
+  engine::Object& map = scene.create("Map");
+  engine::Object& camera = scene.create("MapCamera", &map);
+  camera.setPosition({0, kMapHeight, 0});
+  camera.setEulerAngles({90, 0, 0});
+  auto& lens = camera.add<engine::Camera>();
+  lens.orthographic = true;
+  lens.orthographicSize = kMapHalfHeight;
+  lens.nearPlane = 1.0f;
+  lens.farPlane = kMapHeight + 50.0f;
+  lens.depth = kMapDepth;
+  lens.viewport = kMapViewport;
+  engine::Object& mark = scene.create("MapMark", &camera);
+  mark.local().position = {0, 0, kMapMarkDepth};
+  mark.setLayer(kMapOnlyLayer);
+  engine::MeshBuilder b;
+  b.setTransform(glm::translate(glm::mat4(1), {0, -kMapMarkSize * 0.5f, 0}));
+  b.extrude(arrowOutline(kMapMarkSize, kMapMarkSize * 0.45f), 0.5f);
+  auto look = glowing(kMarkRed);
+  look->unlit = true;
+  mark.add<engine::MeshRenderer>(b.build(), look);
+  auto& guide = map.add<game::Map>();
+  guide.playerCam = &camera;
+  guide.playerMark = &mark;
+}
+
+}  // namespace
+
+void buildGuides(engine::Scene& scene) {
+  buildCompass(scene);
+  buildMap(scene);
+}
+
+}  // namespace scenes::levels
