@@ -2,6 +2,7 @@
 
 #include "game/hud/hud_statics.h"
 #include "game/level/level_statics.h"
+#include "game/screens/screen_statics.h"
 #include "game/services/service_statics.h"
 
 #include "game/garage/car_catalogue.h"
@@ -20,6 +21,7 @@ void resetStatics() {
   ZelGameConstants::resetStatics();
   resetLevelStatics();
   resetHudStatics();
+  resetScreenStatics();
   ResetServiceStatics();
   GameConstants::resetStatics();
   GameData::resetStatics();

@@ -157,6 +157,8 @@ void UIManager::OnReviveVideoReward(bool rewarded) {
     return;  // no reward: the offer runs on and ends the level when its time is up
   }
   ZelGameConstants::NoOFAdsWatched.set(ZelGameConstants::NoOFAdsWatched.get() + 1);
+  GAHelper::LogEvent("Revive - Watch Video", "Video Count",
+                     std::to_string(ZelGameConstants::NoOFAdsWatched.get()), 1);
   if (gm->isTimetrial) {
     gm->maxTimeInSeconds += originalMaxTimeInSec;
   }

@@ -251,8 +251,8 @@ std::optional<PromoSlot> ZelVimocaching::NextPromo() {
 void ZelVimocaching::showVimo() {
   const auto slot = NextPromo();
   if (slot && vimoImage) {
-    vimoImage->sprite = nullptr;
-    vimoImage->spritePath = slot->path;
+    vimoImage->sprite = CachedPicture(FileName(slot->index)).Decode();
+    vimoImage->spritePath.clear();
   }
 }
 

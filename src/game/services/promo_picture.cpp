@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/ui/image_cache.h"
 #include "game/host/platform_services.h"
 #include "platform/private_files.h"
 
@@ -185,6 +186,14 @@ bool CachedPicture::Exists() const {
 std::string CachedPicture::Path() const {
   platform::PrivateFiles* files = Files();
   return files == nullptr ? std::string{} : (files->folder() / fileName_).string();
+}
+
+engine::ImagePtr CachedPicture::Decode() const {
+  if (!Read()) {
+    return nullptr;
+  }
+  engine::ImageCache once("");  // a cache of its own, so the file is read afresh
+  return once.load(Path());
 }
 
 bool CachedPicture::Write(std::string_view bytes) const {

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/render/image.h"
 #include "game/services/service_fetch.h"
 #include "game/services/services_config.h"
 
@@ -42,6 +43,10 @@ class CachedPicture {
   bool Exists() const;
   // The file's full path for a picture widget; empty when there is no private storage.
   std::string Path() const;
+  // The file decoded as it is now, for a picture widget; null when it is missing or damaged.
+  // Widgets get the picture itself rather than the path: a path-keyed picture cache would keep
+  // showing the old picture after a changed address rewrote the file in the same run.
+  engine::ImagePtr Decode() const;
   // Replaces the file atomically.
   bool Write(std::string_view bytes) const;
 

@@ -164,14 +164,14 @@ void SummerSpeciaManager::showPanel(bool show) {
 }
 
 void SummerSpeciaManager::showBanner() {
-  const CachedPicture file{std::string(kImageFile)};
-  if (!file.Read()) {
+  engine::ImagePtr picture = CachedPicture(std::string(kImageFile)).Decode();
+  if (!picture) {
     return;  // missing or damaged: nothing is shown
   }
   bannerReady_ = true;
   if (summerSaleImgSp) {
-    summerSaleImgSp->sprite = nullptr;
-    summerSaleImgSp->spritePath = file.Path();
+    summerSaleImgSp->sprite = std::move(picture);
+    summerSaleImgSp->spritePath.clear();
     summerSaleImgSp->preserveAspect = true;
     summerSaleImgSp->color = glm::vec4(1);  // the widget may wait transparent until now
   }

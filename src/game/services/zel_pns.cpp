@@ -8,9 +8,11 @@
 #include "engine/scene/world.h"
 #include "game/host/platform_services.h"
 #include "game/level/persistent_services.h"
+#include "game/services/ga_helper.h"
 #include "game/services/push_inbox.h"
 #include "game/services/reply_json.h"
 #include "game/services/services_config.h"
+#include "game/state/date_master.h"
 #include "game/state/prefs.h"
 #include "game/state/setting.h"
 #include "game/state/zel_game_constants.h"
@@ -79,6 +81,9 @@ void ZelPNSAndroid::start() {
 }
 
 void ZelPNSAndroid::onNotificationReceived(const nlohmann::json& payload) {
+  const int day = DateMaster::instance ? static_cast<int>(DateMaster::instance->returnDays()) : 1;
+  GAHelper::LogEvent("App Open PNS", fmt::format("D - {}", day),
+                     std::to_string(Zel::LastUnlockedLevel.get()), 1);
   spdlog::info("JSONDict: {}", PayloadText(payload));
   const auto badgeText = MemberText(payload, "badge");
   const auto badge = badgeText ? StrictInt(*badgeText) : std::nullopt;

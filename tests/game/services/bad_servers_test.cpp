@@ -3,6 +3,7 @@
 // and the game quits at once.
 #include <nlohmann/json.hpp>
 
+#include "bad_servers.h"
 #include "game/services/cross_promotion.h"
 #include "game/services/load_dynamic_data.h"
 #include "game/services/summer_specia_manager.h"
@@ -19,87 +20,15 @@ namespace game {
 namespace {
 
 using Zel = ZelGameConstants;
-using Json = nlohmann::json;
+using testing_support::BadServer;
 using testing_support::PromoServer;
 using testing_support::RunOptions;
 using testing_support::ServiceRun;
-using Handler = PromoServer::Handler;
 
 constexpr double kRealSeconds = 1.2;    // how long each bad server is played against
 constexpr double kLongestFrame = 0.25;  // seconds; a frame that waited on the network is longer
 constexpr double kQuitSeconds = 0.5;
 constexpr long kRequestTimeoutMs = 800;
-
-Handler Status500() {
-  return [](const httplib::Request&, httplib::Response& r) {
-    r.status = 500;
-    r.set_content(R"({"result": {}})", "application/json");
-  };
-}
-
-Handler Body(std::string body) {
-  return [body](const httplib::Request&, httplib::Response& r) {
-    r.set_content(body, "application/json");
-  };
-}
-
-Handler NeverAnswers(const PromoServer& server) {
-  return [&server](const httplib::Request&, httplib::Response& r) {
-    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!server.stopping() && std::chrono::steady_clock::now() < give_up) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    r.status = 204;
-  };
-}
-
-// Promises a kilobyte, sends a few bytes and hangs up.
-Handler CutShort() {
-  return [](const httplib::Request&, httplib::Response& r) {
-    r.set_content_provider(1024, "application/json",
-                           [](std::size_t, std::size_t, httplib::DataSink& sink) {
-                             sink.write("{\"result\": {\"ext", 16);
-                             return false;
-                           });
-  };
-}
-
-Handler Endless(const PromoServer& server) {
-  return [&server](const httplib::Request&, httplib::Response& r) {
-    r.set_chunked_content_provider(
-        "application/json", [&server](std::size_t, httplib::DataSink& sink) {
-          static const std::string chunk(64 * 1024, '[');
-          return !server.stopping() && sink.write(chunk.data(), chunk.size());
-        });
-  };
-}
-
-Handler RedirectTo(std::string target) {
-  return [target](const httplib::Request& request, httplib::Response& r) {
-    r.set_redirect(target.empty() ? request.path : target);
-  };
-}
-
-std::string DeepNesting() {
-  constexpr int kDepth = 200'000;
-  return std::string(kDepth, '[') + std::string(kDepth, ']');
-}
-
-std::string WrongTypes() {
-  return R"({"result": {"interstitial_timer": {"a": 1}, "extras": [1, 2],
-             "prizes": {"dailyrewards": [], "dailyrewards_alternate": 5},
-             "more_games": {"one": {"image_url": 5, "click_url": []}, "two": "x"},
-             "ingame_multi_promo": {"1": {"image_url": null}}, "currentDateTime": 20190304}})";
-}
-
-// A well-formed reply whose every address leaves http and https.
-std::string FileAddresses() {
-  Json entry = {{"image_url", "file:///etc/passwd"}, {"click_url", "file:///etc/passwd"}};
-  Json reply;
-  reply["result"]["more_games"] = {{"one", entry}, {"two", entry}};
-  reply["result"]["ingame_multi_promo"] = {{"1", entry}};
-  return reply.dump();
-}
 
 struct Seeds {
   static void Plant(platform::PrivateFiles& files) {
@@ -159,39 +88,13 @@ void StartEveryService(ServiceRun& run, const std::string& clockUrl) {
 }
 
 TEST(BadServers, NothingIsLostNothingBlocksAndTheGameQuitsAtOnce) {
-  struct Case {
-    const char* name;
-    std::function<Handler(const PromoServer&)> everyPath;
-    std::function<Handler(const PromoServer&)> init;  // for "/games/init" when it differs
-    bool refused = false;
-  };
-  const std::vector<Case> cases = {
-      {"refused", {}, {}, true},
-      {"never answering", NeverAnswers, {}},
-      {"HTTP 500", [](const PromoServer&) { return Status500(); }, {}},
-      {"cut short", [](const PromoServer&) { return CutShort(); }, {}},
-      {"not JSON", [](const PromoServer&) { return Body("<html>try again later</html>"); }, {}},
-      {"wrong types", [](const PromoServer&) { return Body(WrongTypes()); }, {}},
-      {"very deep nesting", [](const PromoServer&) { return Body(DeepNesting()); }, {}},
-      {"an endless body", Endless, {}},
-      {"a redirect loop", [](const PromoServer&) { return RedirectTo(""); }, {}},
-      {"file addresses", [](const PromoServer&) { return RedirectTo("file:///etc/passwd"); },
-       [](const PromoServer&) { return Body(FileAddresses()); }},
-  };
-  for (const Case& c : cases) {
+  for (const BadServer& c : testing_support::BadServers()) {
     SCOPED_TRACE(c.name);
     kbtest::TempDir dir;
     platform::MemorySettingsStore store;
     auto server = std::make_unique<PromoServer>();
-    for (const char* path : {"/games/init", "/time/now", "/tables/a.json", "/pictures/1.png"}) {
-      if (c.everyPath) {
-        server->route(path, c.everyPath(*server));
-      }
-    }
-    if (c.init) {
-      server->route("/games/init", c.init(*server));
-    }
-    const std::string base = c.refused ? "http://127.0.0.1:1/" : server->url("/");
+    c.Install(*server);
+    const std::string base = c.Base(*server);
     double quitSeconds = 0;
     {
       ServiceRun run(store, dir.path(), RunOptions{.server = base, .timeoutMs = kRequestTimeoutMs});

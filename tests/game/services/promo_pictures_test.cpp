@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/image_cache.h"
+#include "engine/ui/ui_image.h"
 #include "game/services/cross_promotion.h"
 #include "game/services/promo_picture.h"
 #include "game/services/summer_specia_manager.h"
@@ -97,6 +98,30 @@ TEST_F(PromoPicturesTest, FetchedOnceAndAgainOnlyWhenTheAddressChanges) {
   Launch();  // only entry one changed
   EXPECT_EQ(Fetches("/p/wide.png"), 3);
   EXPECT_EQ(Fetches("/p/tall.png"), 3);
+}
+
+// The home screen is built anew on each visit; a sale whose banner address changed in the
+// meantime shows its new picture in the same run, not the one drawn before from the same file.
+TEST_F(PromoPicturesTest, AChangedBannerShowsInTheSameRun) {
+  ServiceRun run(store, dir.path(), RunOptions{.server = server.url("/")});
+  auto visitHome = [&] {
+    auto& picture = run.add<engine::UiImage>("SaleBanner");
+    auto& sale = run.add<SummerSpeciaManager>("SummerSale", [&](SummerSpeciaManager& s) {
+      s.useWorldClockApi = true;
+      s.summerSaleImgSp = &picture;
+    });
+    EXPECT_TRUE(run.pump([&] { return sale.clock.isInitialized && !run.http().busy(); }, 10.0));
+    EXPECT_TRUE(sale.bannerReady());
+    return picture.sprite ? glm::ivec2(picture.sprite->width, picture.sprite->height)
+                          : glm::ivec2(0);
+  };
+  Announce({}, {}, "/p/wide.png");
+  const glm::ivec2 wide = visitHome();
+  Announce({}, {}, "/p/tall.png");
+  const glm::ivec2 tall = visitHome();
+  EXPECT_EQ(wide, glm::ivec2(2, 1));
+  EXPECT_EQ(tall, glm::ivec2(1, 2));
+  EXPECT_EQ(Fetches("/p/tall.png"), 1);
 }
 
 TEST_F(PromoPicturesTest, WhatIsNoWholePictureCountsAsAFailedDownload) {
