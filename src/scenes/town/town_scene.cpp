@@ -2,10 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <string_view>
+
 #include "engine/physics/colliders.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
+#include "game/state/zel_game_constants.h"
 #include "scenes/props/weather_particles.h"
 #include "scenes/town/town_components.h"
 #include "scenes/town/town_kit.h"
@@ -146,6 +149,23 @@ void addWeather(Scene& scene, Object& root, Weather weather) {
   }
 }
 
+// The fog and snow levels are launched into the day town, which then shows their season.
+Weather seasonWeather() {
+  using Zel = game::ZelGameConstants;
+  const auto& run = Zel::run;
+  if (run.curMode != Zel::ChapterMode::SEASONS) {
+    return Weather::Clear;
+  }
+  switch (run.curSeason) {
+    case Zel::SeasonsMode::FOG:
+      return Weather::Fog;
+    case Zel::SeasonsMode::SNOW:
+      return Weather::Snow;
+    default:
+      return Weather::Clear;
+  }
+}
+
 }  // namespace
 
 const char* weatherSceneName(Weather weather) {
@@ -190,8 +210,9 @@ void registerTownScenes(engine::SceneRegistry& registry, const std::filesystem::
   for (const auto& entry : kScenes) {
     const TimeOfDay time = entry.time;
     const Weather weather = entry.weather;
-    registry.add(entry.name, [time, weather, assetRoot](Scene& scene) {
-      buildTownScene(scene, time, assetRoot, weather);
+    const bool day = std::string_view(entry.name) == kDayScene;
+    registry.add(entry.name, [time, weather, day, assetRoot](Scene& scene) {
+      buildTownScene(scene, time, assetRoot, day ? seasonWeather() : weather);
     });
   }
 }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "app/game_host.h"
+#include "driver/lamps.h"
 #include "driver/level_plan.h"
 #include "driver/path_follower.h"
 #include "driver/touch_panel.h"
@@ -226,6 +227,9 @@ bool Drive::settleIn() {
 }
 
 void Drive::signal(float progress, const game::VehicleControl& car) {
+  if (const char* lamp = lampToTap(game_.world(), car)) {
+    return tapOnce(lamp);
+  }
   bool wantLeft = false;
   bool wantRight = false;
   for (const SignalledTurn& turn : plan_.turns) {
@@ -363,7 +367,8 @@ DriveResult TestDriver::drive(const DriveOptions& options) {
     const game::TrafficLight* light = game::TrafficLight::find(game_.world(), junction);
     return light == nullptr ? game::SignalState::Green : light->stateOf(arm);
   };
-  Drive drive(game_, options, planLevel(*layout, map, lights, options.lawful));
+  Drive drive(game_, options,
+              forWeather(planLevel(*layout, map, lights, options.lawful), options.lawful));
   double seconds = 0;
   while (seconds < options.maxSeconds && drive.step(frameSeconds_)) {
     stepFrame_();
