@@ -157,8 +157,12 @@ void MainParker::report() {
   if (!gm_) {
     return;
   }
+  if (reportsParked && carSpeed() >= GameManager::kStoppedSpeed) {
+    return;  // not yet at rest; the spot tests again while the car is in it
+  }
   gm_->notificationTime = notificationTimer;
-  gm_->Parked(myParkingNumber, AdShow::AdFanYi(notificationTextCh, notificationText), true);
+  gm_->Parked(myParkingNumber, AdShow::AdFanYi(notificationTextCh, notificationText),
+              !reportsParked);
 }
 
 void MainParker::forceBackCam(const char* state) {
@@ -177,7 +181,7 @@ void MainParker::forceBackCam(const char* state) {
 }
 
 engine::Routine MainParker::fullParked() {
-  if (!isEndSpot) {
+  if (!isEndSpot && !reportsParked) {
     if (checks == 1) {
       if (tickMark) {
         tickMark->setActive(true);
@@ -190,7 +194,8 @@ engine::Routine MainParker::fullParked() {
     }
     co_return;
   }
-  // The last checkpoint of a route counts once the car rests touching exactly one trigger.
+  // The last checkpoint of a route, and every relay station, counts once the car rests
+  // touching exactly one trigger.
   while (checks == 1) {
     if (carSpeed() < kParkedSpeed) {
       spdlog::info("touch down");

@@ -37,6 +37,9 @@ class MainParker : public engine::Component {
   bool isEndSpot = false;
   bool showReversePointer = false;
   bool reverseDirection = false;
+  // A relay station: the spot reports as parked (not as a checkpoint), and only once the car
+  // has stopped, so that reaching it hands the drive to the next car.
+  bool reportsParked = false;
   int notificationTimer = 5;
   engine::Ref<engine::Object> cameraBtn;
   engine::Ref<engine::Object> tickMark;

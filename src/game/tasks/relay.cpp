@@ -15,26 +15,14 @@
 
 namespace game {
 
-engine::Routine Tag::LerpHeight(float from, float to) {
-  const float step = std::fabs(from - to) / kHeightSteps;
-  if (!cam || step == 0) {
-    co_return;
-  }
-  while (cam && (from < to ? cam->height < to : cam->height > to)) {
-    cam->height += from < to ? step : -step;
-    co_await engine::WaitSeconds{kHeightStepSeconds};
-  }
-}
-
 engine::Routine Tag::LerpToVehicle(engine::Ref<engine::Object> to) {
   if (!cam || !to) {
     co_return;
   }
   cam->target = &object();
   cam->targetRigidbody = nullptr;
-  // The chase table would reset the height every frame; the glide holds it.
-  cam->stopCameraUpdate = true;
-  startRoutine(LerpHeight(cam->height, kGlideHeight));
+  // The rig aims `height` above what it follows, so rising to the glide height would point it
+  // at the sky: the glide keeps the chase framing and only moves the target.
   float speed = 1;
   // Measured between the two points: the glide ends where the car is, not merely as far from
   // the origin as it.
@@ -48,7 +36,6 @@ engine::Routine Tag::LerpToVehicle(engine::Ref<engine::Object> to) {
   if (cam && to) {
     cam->target = to.get();
     cam->targetRigidbody = to->get<engine::RigidBody>();
-    cam->stopCameraUpdate = false;
   }
 }
 
@@ -104,7 +91,6 @@ void TimeTrail::carchanging(int i) {
 }
 
 void TimeTrail::takeOver(engine::Object& car, int i) {
-  timetoadd = 0;
   car.setActive(true);
   task_cars::drive(car);
   if (GameManager* gm = GameManager::gameManager) {
@@ -116,15 +102,13 @@ void TimeTrail::takeOver(engine::Object& car, int i) {
   if (cam) {
     cam->stopCameraUpdate = false;
   }
+  if (tag && i == 0) {
+    // The first car needs no glide: the camera starts on it.
+    tag->object().setPosition(car.position());
+    tag->object().setRotation(car.rotation());
+  }
   if (tag) {
     tag->startRoutine(tag->LerpToVehicle(engine::Ref<engine::Object>(&car)));
-  }
-}
-
-engine::Routine TimeTrail::startupdatingin() {
-  co_await engine::WaitSeconds{time};
-  if (cam) {
-    cam->stopCameraUpdate = false;
   }
 }
 

@@ -19,17 +19,13 @@ class CarCameras;
 // The camera's glide target between two relay cars.
 class Tag : public engine::Component {
  public:
-  static constexpr float kGlideHeight = 10.0f;      // m above the target while gliding
   static constexpr float kArrivedMetres = 0.25f;    // close enough: the rig takes the car
   static constexpr float kSpeedGainPerStep = 0.2f;  // the glide quickens each step
   static constexpr double kStepSeconds = 0.01;
-  static constexpr int kHeightSteps = 10;
-  static constexpr double kHeightStepSeconds = 0.025;
 
   engine::Ref<CarCameras> cam;
 
   engine::Routine LerpToVehicle(engine::Ref<engine::Object> to);
-  engine::Routine LerpHeight(float from, float to);
 };
 
 class TimeTrail : public engine::Component {
@@ -41,17 +37,14 @@ class TimeTrail : public engine::Component {
   engine::Ref<CarCameras> cam;
   std::vector<int> timers;  // seconds granted when car i takes over
   engine::Ref<Tag> tag;
-  float time = 5;  // s before startupdatingin lets the rig follow
 
   // Run-time state.
-  int timetoadd = 0;
   engine::Ref<engine::Object> carobj;
 
   void awake() override;
   void update() override;
   // Makes car i the player's car; a number with no car leaves the current one driving.
   void carchanging(int i);
-  engine::Routine startupdatingin();
 
  private:
   void takeOver(engine::Object& car, int i);

@@ -39,6 +39,8 @@ void drive(engine::Object& car) {
     control->setEnabled(true);
   }
   if (auto* cars = car.getInChildren<Cars>(true)) {
+    // Handed over from the outside: the chase view, which also brings the camera beside it.
+    cars->currentCamPos = Cars::allCamPos::normal;
     cars->setEnabled(true);
   }
   if (GameManager* gm = GameManager::gameManager) {

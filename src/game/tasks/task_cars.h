@@ -10,8 +10,8 @@ namespace game::task_cars {
 // Parks the car: its body turns kinematic (nothing can push it) and its controller stops.
 // With `whole`, the car component (lamps, views) stops too.
 void freeze(engine::Object& car, bool whole = false);
-// Makes the car the player's: a free body, its controller (and car component) running, and
-// the level manager's car and body pointing at it.
+// Makes the car the player's: a free body, its controller and car component running (seen in
+// the chase view), and the level manager's car and body pointing at it.
 void drive(engine::Object& car);
 
 }  // namespace game::task_cars

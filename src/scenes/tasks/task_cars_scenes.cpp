@@ -11,6 +11,7 @@
 #include "game/level/game_manager.h"
 #include "game/level/level_links.h"
 #include "game/levels/level_file.h"
+#include "game/rules/main_parker.h"
 #include "game/tasks/relay.h"
 #include "game/tasks/switch_car.h"
 #include "game/tasks/task_cars.h"
@@ -48,6 +49,11 @@ engine::Object* standCar(engine::Object& zone, const game::levels::RuleLine& lin
   at.y += kSpawnLift - volumeSize(volume).y / 2;
   car->setPosition(at);
   car->setRotation(volume.rotation());
+  // Beside the player's spawned car, as the chase camera expects of the car it follows.
+  if (auto* gm = findInScene<game::GameManager>(*zone.scene());
+      gm != nullptr && gm->carsContainer) {
+    car->setParent(gm->carsContainer.get());
+  }
   game::task_cars::freeze(*car, true);
   return car;
 }
@@ -58,7 +64,9 @@ game::TimeTrail& relayOf(engine::Scene& scene, game::GameManager* gm) {
   }
   engine::Object& holder = scene.create("TimeTrail");
   auto& relay = holder.add<game::TimeTrail>();
-  auto& tag = scene.create("Tag").add<game::Tag>();
+  // The glide target stands beside the cars, so the chase camera follows it as it follows them.
+  engine::Object* beside = gm != nullptr ? gm->carsContainer.get() : nullptr;
+  auto& tag = scene.create("Tag", beside).add<game::Tag>();
   relay.tag = &tag;
   auto* cam = findInScene<game::CarCameras>(scene);
   relay.cam = cam;
@@ -69,6 +77,12 @@ game::TimeTrail& relayOf(engine::Scene& scene, game::GameManager* gm) {
   relay.timers.push_back(gm != nullptr ? gm->maxTimeInSeconds : 0);
   if (gm != nullptr) {
     gm->tt = &holder;
+    // Every spot of a relay is a station: reached at rest, it hands over to the next car.
+    for (const auto& spot : gm->allParkings) {
+      if (spot) {
+        spot->reportsParked = true;
+      }
+    }
   }
   return relay;
 }
