@@ -35,7 +35,8 @@ constexpr float kSignalBeforeTurn = 30.0f;      // metres of blinking before a t
 constexpr float kSignalAfterTurnStart = 18.0f;  // metres into the turn the blinker stays on
 constexpr float kStopShortOfLine = 1.0f;        // metres before a stop line's middle
 constexpr float kHalfWheelbase = 1.35f;         // metres from the body's centre to the front axle
-constexpr float kRearBehindFrontAxle = 4.5f;    // m: the tail is still inside a zone the front left
+constexpr float kMinimumLeadIn = 20.0f;         // m before a minimum where the car speeds up
+constexpr float kRearBehindFrontAxle = 6.0f;    // m: the tail is still inside a zone the front left
 
 constexpr float kTurnaroundHoldSeconds = 0.5f;  // at rest past a bay before reversing
 constexpr float kWheelbase = 2 * kHalfWheelbase;
@@ -120,7 +121,8 @@ void addLimits(const LevelLayout& layout, const std::vector<glm::vec2>& points, 
       plan.limits.push_back({from, to, kLimitMargin * metresPerSecond(mph)});
     }
     if (float mph = lowestMph(zone); mph > 0) {
-      plan.minimums.push_back({from, to, kMinimumMargin * metresPerSecond(mph)});
+      // Already above the minimum when the front enters: the car speeds up before it.
+      plan.minimums.push_back({from - kMinimumLeadIn, to, kMinimumMargin * metresPerSecond(mph)});
     }
   }
 }
