@@ -50,7 +50,7 @@ engine::Routine AIController::paceUp() {
   while (highTime > time * differenceFactor) {
     co_await engine::WaitSeconds{kPaceStep};
     highTime /= factor;
-    if (carPath) {
+    if (carPath && carPath->speed() > 0) {
       setPace(carPath->speed() - acceleration * initialAccelerationMultiplier);
     }
   }
@@ -84,7 +84,9 @@ void AIController::AIControl() {
       spin.setSpeed(positionDif * correctionFactor * 40);
     }
   }
-  if (carPath) {
+  // A value of 0 is a pause for the player's car in front (PathCarPause): the pace steps leave
+  // it alone, or the car would be clamped back to speed and drive through them.
+  if (carPath && carPath->speed() > 0) {
     const bool intoBend =
         std::abs(setWheelDir) > 10 && std::abs(lastWheelDir) >= std::abs(setWheelDir);
     setPace(carPath->speed() + (intoBend ? brakePower : -acceleration));
