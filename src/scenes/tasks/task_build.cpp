@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
+
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/physics/colliders.h"
@@ -130,8 +132,12 @@ engine::Object& warningLamps(engine::Object& parent, const char* name, glm::vec3
 }
 
 void addFlashes(engine::AnimationClip& clip, const std::string& path, double from, double to) {
+  // Dark at the clip's start, which is also the pose the waiting animator shows: the first
+  // flash comes a moment later so that the two keys never share a time.
+  constexpr double kFirstFlash = 0.05;  // s
   std::vector<engine::Key<bool>> a{{0, false}};
   std::vector<engine::Key<bool>> b{{0, false}};
+  from = std::max(from, kFirstFlash);
   bool first = true;
   for (double t = from; t < to; t += kFlashSeconds, first = !first) {
     a.push_back({t, first});

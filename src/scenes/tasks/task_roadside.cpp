@@ -64,8 +64,10 @@ engine::AnimationClipPtr tollClip() {
   clip->name = "TollOpen";
   clip->rotation("TollArm/Arm", {{0, {0, 0, 0}}, {kTollLiftSeconds, {0, 0, kArmUpDegrees}}},
                  engine::Interpolation::Smooth);
-  clip->active("TollSignal/Red", {{0, false}});
-  clip->active("TollSignal/Green", {{0, true}});
+  // The clip's start is also what the waiting animator shows: red until it runs.
+  constexpr double kChange = 0.05;  // s
+  clip->active("TollSignal/Red", {{0, true}, {kChange, false}});
+  clip->active("TollSignal/Green", {{0, false}, {kChange, true}});
   return clip;
 }
 
@@ -151,7 +153,7 @@ engine::AnimationClipPtr doorClip() {
   auto clip = std::make_shared<engine::AnimationClip>();
   clip->name = "DoorsShut";
   // The front door slides shut along the bus's side before it moves.
-  clip->position("Bus/Door",
+  clip->position("Door",
                  {{0, {0, 1.5f, kBusLength - 2.4f}}, {kDoorsShut, {0, 1.5f, kBusLength - 1.4f}}});
   return clip;
 }

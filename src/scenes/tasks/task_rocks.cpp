@@ -31,7 +31,8 @@ struct Rock {
   float out;    // m past the verge where it stops
   double delay;
 };
-constexpr Rock kRockSet[kRocks] = {{0.9f, 0, 0.6f, 0},        {0.6f, 2.2f, 0.2f, 0.25f},
+// Each breaks away a moment after the clip starts: the start is the pose shown while it waits.
+constexpr Rock kRockSet[kRocks] = {{0.9f, 0, 0.6f, 0.05},     {0.6f, 2.2f, 0.2f, 0.25f},
                                    {0.5f, -1.8f, 1.2f, 0.4f}, {0.75f, 4.0f, 1.0f, 0.6f},
                                    {0.4f, 1.0f, -0.1f, 0.8f}, {0.55f, -3.5f, 0.4f, 1.0f}};
 
