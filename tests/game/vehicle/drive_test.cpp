@@ -156,7 +156,8 @@ TEST_F(DriveTest, ThinWallsStopTheCarAtTopSpeed) {
   const struct {
     const char* name;
     glm::vec3 at;
-  } walls[] = {{"fence", fenceAt}, {"facade", facadeAt}};
+    engine::Object* clearAfter;  // taken away once met, so the car can reach the next wall
+  } walls[] = {{"fence", fenceAt, &fence}, {"facade", facadeAt, nullptr}};
   for (const auto& wall : walls) {
     float furthest = -runUp;
     float impactMph = 0;
@@ -171,7 +172,9 @@ TEST_F(DriveTest, ThinWallsStopTheCarAtTopSpeed) {
     });
     EXPECT_GT(impactMph, 38.0f) << wall.name << " was met short of top speed";
     EXPECT_LT(furthest, 0.0f) << "the car's origin passed the " << wall.name;
-    world.destroy(&fence);
+    if (wall.clearAfter != nullptr) {
+      world.destroy(wall.clearAfter);
+    }
   }
 }
 
