@@ -9,6 +9,7 @@
 #include "driver/lamps.h"
 #include "driver/level_plan.h"
 #include "driver/path_follower.h"
+#include "driver/road_users.h"
 #include "driver/touch_panel.h"
 #include "engine/scene/object.h"
 #include "game/hud/steering.h"
@@ -282,6 +283,7 @@ bool Drive::step(double dt) {
   lastPosition_ = view.position;
 
   Controls controls = decide(view, body, static_cast<float>(dt));
+  if (options_.lawful) yieldToRoadUsers(roadUsersOf(game_.world()), view, controls);
   if (options_.lawful) {
     signal(follower_.progressMetres(), *car);
   }
