@@ -16,6 +16,7 @@
 #include "game/state/zel_game_constants.h"
 #include "level_view.h"
 #include "mode_of_scene.h"
+#include "monkey/monkey_command.h"
 #include "platform/address_opener.h"
 #include "platform/desktop_host.h"
 #include "platform/host_dialogs.h"
@@ -95,6 +96,7 @@ void Session::addCommands() {
       {"drive", bind(&Session::commandDrive)},
       {"bench", bind(&Session::commandBench)},
       {"devtool", [this](const CommandLine& command) { return devtoolCommand(*this, command); }},
+      {"monkey", [this](const CommandLine& command) { return monkeyCommand(*this, command); }},
   };
 }
 

@@ -8,6 +8,7 @@
 #include "game/hud/steering.h"
 #include "game/hud/ui_manager.h"
 #include "game/level/level_links.h"
+#include "game/screens/loading_scene.h"
 #include "game/state/zel_game_constants.h"
 #include "game/vehicle/vehicle_hud_links.h"
 
@@ -27,11 +28,6 @@ bool deviceIsPhone() {
   return diagonalPixels / device.dotsPerInch <= kPhoneDiagonalInches;
 }
 
-bool sceneLoaded(const char* name) {
-  engine::World* world = engine::World::current();
-  return world != nullptr && world->isSceneLoaded(name);
-}
-
 void unloadIfLoaded(const char* name) {
   engine::World* world = engine::World::current();
   if (world != nullptr && world->isSceneLoaded(name)) {
@@ -42,7 +38,11 @@ void unloadIfLoaded(const char* name) {
 HudLinks defaults() {
   HudLinks links;
   links.isPhone = deviceIsPhone;
-  links.loadingShown = [] { return sceneLoaded("Loading"); };
+  // The overlay outlives the scene change beneath it, so look for it rather than its scene.
+  links.loadingShown = [] {
+    engine::World* world = engine::World::current();
+    return world != nullptr && world->findComponent<LoadingScene>() != nullptr;
+  };
   links.closeSettings = [] { unloadIfLoaded("Settings"); };
   return links;
 }

@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "game/host/platform_services.h"
 #include "game/level/game_manager.h"
+#include "game/screens/loading_scene.h"
 #include "game/state/game_data.h"
 #include "game/state/zel_game_constants.h"
 
@@ -72,7 +73,11 @@ void GameManager::stepWaiting(engine::Input* input) {
 
 void GameManager::stepInGame(engine::Input* input) {
   HudLink* hud = levelHud();
-  if (input != nullptr && input->backPressed() && hud != nullptr && !hud->EscapePaused()) {
+  // The back key pauses a level being played, never under the loading overlay, which outlives
+  // the scene change: a pause opened there would stop its clock and hide the pause buttons for
+  // good.
+  if (input != nullptr && input->backPressed() && hud != nullptr && !hud->EscapePaused() &&
+      world().findComponent<LoadingScene>() == nullptr) {
     hud->Pause();
     hud->SetEscapePaused(true);
   }
