@@ -21,8 +21,10 @@ engine::Routine Tag::LerpToVehicle(engine::Ref<engine::Object> to) {
   }
   cam->target = &object();
   cam->targetRigidbody = nullptr;
-  // The rig aims `height` above what it follows, so rising to the glide height would point it
-  // at the sky: the glide keeps the chase framing and only moves the target.
+  // The camera rises while it glides, clear of the roofs it passes over. The rig aims `height`
+  // above what it follows, so the view stays level; its chase table is held off meanwhile.
+  cam->stopCameraUpdate = true;
+  cam->height += kGlideRise;
   float speed = 1;
   // Measured between the two points: the glide ends where the car is, not merely as far from
   // the origin as it.
@@ -36,6 +38,7 @@ engine::Routine Tag::LerpToVehicle(engine::Ref<engine::Object> to) {
   if (cam && to) {
     cam->target = to.get();
     cam->targetRigidbody = to->get<engine::RigidBody>();
+    cam->stopCameraUpdate = false;  // the chase table takes the height back
   }
 }
 

@@ -19,6 +19,7 @@ class CarCameras;
 // The camera's glide target between two relay cars.
 class Tag : public engine::Component {
  public:
+  static constexpr float kGlideRise = 2.5f;         // m the camera climbs while gliding
   static constexpr float kArrivedMetres = 0.25f;    // close enough: the rig takes the car
   static constexpr float kSpeedGainPerStep = 0.2f;  // the glide quickens each step
   static constexpr double kStepSeconds = 0.01;

@@ -1,6 +1,6 @@
 // The cars that stand in relay and multi-car parking levels. One line places one car; the
 // first line of a level also makes the relay (or the car switch) and tells the level manager.
-//   {"zone": "relay_car", "x": X, "z": Z, "width": 3, "length": 5, "heading": H,
+//   {"zone": "relay_car", "x": X, "z": Z, "width": 3, "length": 5, "angle": A,
 //    "car": "Ford_Mustang", "seconds": 20}   the next leg's car and the seconds it adds
 //   {"zone": "parking_car", ... "car": "Ford_Mustang"}   the next car to park
 #include <spdlog/spdlog.h>

@@ -29,10 +29,11 @@ constexpr float kKeyHover = 1.3f;  // m above the road: at the bonnet's eye line
 constexpr float kKeyScale = 2.2f;  // the key's bow is 1 m across, seen from afar
 
 void buildBarrier(Object& zone, const RuleLine& line) {
-  const float width = volumeSize(volumeOf(zone)).x;
+  const glm::vec3 box = volumeSize(volumeOf(zone));
   Object& root = modelRoot(zone, "Barrier");
-  // The post stands at the right-hand kerb side; the arm spans the lanes from its top.
-  Object& pivot = barrierArm(root, "Stopper", {width / 2, 0, 0}, width, 0);
+  // The post stands at the right-hand kerb side at the far end of the box, so the arm is up
+  // before the car reaches it and comes down once the car is through; the arm spans the lanes.
+  Object& pivot = barrierArm(root, "Stopper", {box.x / 2, 0, box.z / 2}, box.x, 0);
   auto& gate = zone.add<game::GatePassScript>();
   gate.exitpass = &pivot;
   gate.autoOpen = line.line.value("autoOpen", false);

@@ -1,7 +1,7 @@
 #pragma once
 // The animated task scenes, one builder each, and their table of zone kinds. Every one is a
-// box on the ground (x, z, width, length, heading): the box is the trigger the car sets off,
-// and the scene stands `ahead` metres further along the heading.
+// box on the ground (x, z, width, length, angle): the box is the trigger the car sets off,
+// and the scene stands `ahead` metres further along the angle.
 #include <vector>
 
 #include "game/levels/zone_kinds.h"
