@@ -9,9 +9,11 @@
 #include "engine/scene/world.h"
 #include "engine/time/time.h"
 #include "game/level/game_manager.h"
+#include "game/traffic/path_car.h"
 #include "game/traffic/traffic_car.h"
 #include "game/traffic/traffic_light.h"
 #include "game/traffic/traffic_sim.h"
+#include "game/traffic/waypoint_driver.h"
 
 namespace game {
 
@@ -102,9 +104,15 @@ void TrafficSystem::gatherObstacles() {
   // One pass over the scene for every kind of road user it waits for.
   world().forEachObject([&](engine::Object& walker) {
     const std::string& tag = walker.tag();
-    if ((tag == kWalkerTag || tag == kPavementWalkerTag || tag == kCyclistTag) &&
-        walker.activeInHierarchy()) {
+    if (!walker.activeInHierarchy()) {
+      return;
+    }
+    if (tag == kWalkerTag || tag == kPavementWalkerTag || tag == kCyclistTag) {
       obstacles.push_back({map::ground(walker.position()), kWalkerRadius});
+    } else if (walker.get<AICarDriver>() != nullptr || walker.get<AIController>() != nullptr) {
+      // The level's own cars: traffic is never placed on them and waits for them as for the
+      // player's car.
+      obstacles.push_back({map::ground(walker.position()), kPlayerRadius});
     }
   });
   sim_->setObstacles(std::move(obstacles));

@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@
 #include "game/traffic/path_car.h"
 #include "game/traffic/path_mover.h"
 #include "game/traffic/smart_pedestrian.h"
+#include "game/traffic/traffic_car.h"
+#include "game/traffic/traffic_sim.h"
+#include "game/traffic/traffic_system.h"
 #include "game/traffic/waypoint_driver.h"
 #include "game/traffic/waypoints.h"
 #include "game/vehicle/custom_player_controller.h"
@@ -361,6 +365,57 @@ TEST_F(RoadUserTest, SmartWalkerSleepsFarFromTheCarAndWakesASecondAfterItComesNe
   ASSERT_TRUE(runUntil([&] { return walker.currentWaypoint == 2; }, 15));
   ASSERT_TRUE(runUntil([&] { return walker.currentWaypoint == 0; }, 15));
   EXPECT_GT(person.position().x, start.x + 2);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// --- Placement ------------------------------------------------------------------------------
+
+TEST_F(RoadUserTest, TrafficIsNeverPlacedOnTheLevelsOwnCars) {
+  static const map::MapModel town =
+      map::MapModel::load(std::filesystem::path(KB_ASSET_DIR) / map::MapModel::kTownFile);
+  constexpr float kClear = 14.0f + TrafficSystem::kPlayerRadius;  // m: placing clearance
+  std::vector<glm::vec3> levelCars;
+  {
+    engine::World::BuildScope scope(*world);
+    // A waypoint car or a path car in the middle of every lane long enough for traffic.
+    for (std::size_t i = 0; i < town.lanes().size(); ++i) {
+      const map::Polyline& lane = town.lanes()[i].path;
+      if (lane.length() < 30) {
+        continue;
+      }
+      Object& car = kinematic(*world, "LevelCar", lane.pointAt(lane.length() / 2));
+      if (i % 2 == 0) {
+        car.add<AICarDriver>();
+      } else {
+        car.add<AIController>();
+      }
+      levelCars.push_back(car.position());
+    }
+    Object& holder = world->create(TrafficSystem::kObjectName);
+    auto& system = holder.add<TrafficSystem>();
+    system.map = &town;
+    system.cars = 30;
+    system.makeCar = [this](int) -> Object* {
+      Object& car = kinematic(*world, "TrafficCar", {0, 0, 0});
+      car.add<TrafficCar>().body = car.get<engine::RigidBody>();
+      return &car;
+    };
+  }
+  run(kFrame * 2);
+  auto* system = world->findComponent<TrafficSystem>();
+  ASSERT_NE(system, nullptr);
+  ASSERT_NE(system->simulation(), nullptr);
+  ASSERT_GT(system->simulation()->agents().size(), 0u);
+  for (const auto& agent : system->simulation()->agents()) {
+    for (const glm::vec3& car : levelCars) {
+      EXPECT_GE(glm::distance(map::ground(agent.position), map::ground(car)), kClear * 0.99f);
+    }
+  }
 }
 
 }  // namespace
