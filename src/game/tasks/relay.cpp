@@ -94,6 +94,16 @@ void TimeTrail::carchanging(int i) {
 }
 
 void TimeTrail::takeOver(engine::Object& car, int i) {
+  // The glide starts where the camera is now: on the car that hands over (the first car needs
+  // no glide, the camera starts on it).
+  GameManager* manager = GameManager::gameManager;
+  engine::Object* from = manager != nullptr && manager->myCarRigidbody && i > 0
+                             ? &manager->myCarRigidbody->object()
+                             : &car;
+  if (tag) {
+    tag->object().setPosition(from->position());
+    tag->object().setRotation(from->rotation());
+  }
   car.setActive(true);
   task_cars::drive(car);
   if (GameManager* gm = GameManager::gameManager) {
@@ -104,11 +114,6 @@ void TimeTrail::takeOver(engine::Object& car, int i) {
   }
   if (cam) {
     cam->stopCameraUpdate = false;
-  }
-  if (tag && i == 0) {
-    // The first car needs no glide: the camera starts on it.
-    tag->object().setPosition(car.position());
-    tag->object().setRotation(car.rotation());
   }
   if (tag) {
     tag->startRoutine(tag->LerpToVehicle(engine::Ref<engine::Object>(&car)));
