@@ -68,6 +68,10 @@ bool carComing(const engine::World& world, const engine::Object& body) {
 
 }  // namespace
 
+bool nightDrive() {
+  return night();
+}
+
 const char* lampToTap(const engine::World& world, const game::VehicleControl& car) {
   const game::UIManager* hud = game::UIManager::ui;
   if (hud == nullptr || (!night() && !badWeather())) {

@@ -18,6 +18,9 @@ namespace probe {
 // nullptr when the lamps are as the conditions want them.
 const char* lampToTap(const engine::World& world, const game::VehicleControl& car);
 
+// True in the night levels, whose day and night limits judge by the night figure.
+bool nightDrive();
+
 // The plan as the weather of the running level wants it driven.
 LevelPlan forWeather(LevelPlan plan, bool lawful);
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "driver/lamps.h"
 #include "driver/reverse_park.h"
 #include "game/levels/level_layout.h"
 #include "game/map/map_model.h"
@@ -91,6 +92,9 @@ float metresPerSecond(float shownMph) {
 float highestMph(const PlacedZone& zone) {
   const std::string& kind = zone.line.zone;
   const auto& line = zone.line.line;
+  if (kind == "day_night_limit" && nightDrive()) {
+    return line.value("nightMph", 0.0f);
+  }
   if (kind == "speed_limit" || kind == "speed_camera" || kind == "bridge_limit" ||
       kind == "rollover_curve" || kind == "day_night_limit") {
     return line.value("mph", 0.0f);
