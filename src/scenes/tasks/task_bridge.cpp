@@ -77,7 +77,7 @@ void buildBridge(engine::Object& zone, const game::levels::RuleLine& line) {
   const float width = volumeSize(volumeOf(zone)).x;
   const float ahead = lineNumber(line, "ahead", kDefaultAhead);
   const float half = lineNumber(line, "span", kDefaultSpan) / 2;
-  engine::Object& root = modelRoot(zone, "OpeningBridge");
+  engine::Object& root = modelRoot(zone, line, "OpeningBridge");
   const auto leaf = leafMesh(width, half);
   // Each leaf's object sits at its hinge; its mesh runs toward the span's middle.
   engine::Object& nearLeaf = scene.create("LeafNear", &root);

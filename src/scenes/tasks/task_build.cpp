@@ -53,12 +53,20 @@ glm::vec3 volumeSize(engine::Object& volume) {
   return box != nullptr ? box->size() : glm::vec3(4, 2, 4);
 }
 
-engine::Object& modelRoot(engine::Object& zone, const char* name) {
+engine::Object& modelRoot(engine::Object& zone, const game::levels::RuleLine& line,
+                          const char* name) {
   engine::Object& volume = volumeOf(zone);
   engine::Object& root = zone.scene()->create(name, &zone);
   const glm::vec3 at = volume.position();
   root.setPosition({at.x, at.y - volumeSize(volume).y / 2, at.z});
-  root.setRotation(volume.rotation());
+  // A volume across a road runs along the road's own direction; the placement leaves the way
+  // the judged traffic runs beside the line.
+  const auto heading = line.line.find("_heading");
+  if (heading != line.line.end() && heading->is_number()) {
+    root.setEulerAngles({0, heading->get<float>(), 0});
+  } else {
+    root.setRotation(volume.rotation());
+  }
   return root;
 }
 

@@ -36,9 +36,10 @@ engine::MaterialPtr lampPaint(glm::vec3 colour);
 
 engine::Object& volumeOf(engine::Object& zone);
 glm::vec3 volumeSize(engine::Object& volume);
-// A model root on the road under the zone's volume, turned as the volume is: +z runs the way
-// the line's heading points, +x to its right.
-engine::Object& modelRoot(engine::Object& zone, const char* name);
+// A model root on the road under the zone's volume: +z runs the way the line's traffic runs
+// (a box's angle, a road point's heading), +x to its right.
+engine::Object& modelRoot(engine::Object& zone, const game::levels::RuleLine& line,
+                          const char* name);
 // A number field of the line, or the fallback.
 float lineNumber(const game::levels::RuleLine& line, const char* key, float fallback);
 

@@ -30,7 +30,7 @@ constexpr float kKeyScale = 2.2f;  // the key's bow is 1 m across, seen from afa
 
 void buildBarrier(Object& zone, const RuleLine& line) {
   const glm::vec3 box = volumeSize(volumeOf(zone));
-  Object& root = modelRoot(zone, "Barrier");
+  Object& root = modelRoot(zone, line, "Barrier");
   // The post stands at the right-hand kerb side at the far end of the box, so the arm is up
   // before the car reaches it and comes down once the car is through; the arm spans the lanes.
   Object& pivot = barrierArm(root, "Stopper", {box.x / 2, 0, box.z / 2}, box.x, 0);
@@ -68,7 +68,7 @@ engine::MeshPtr keyMesh() {
 }
 
 void buildKey(Object& zone, const RuleLine& line) {
-  Object& root = modelRoot(zone, "KeyModel");
+  Object& root = modelRoot(zone, line, "KeyModel");
   Object& turning = zone.scene()->create("Key", &root);
   turning.local().position = {0, kKeyHover, 0};
   turning.add<engine::MeshRenderer>(keyMesh(), vertexPaint(0.9f, {0.45f, 0.32f, 0.0f}));

@@ -85,7 +85,7 @@ void tollButton(engine::Scene& scene, game::TollBooth_Trigger& trigger, ShowWhil
 void buildToll(Object& zone, const game::levels::RuleLine& line) {
   const float width = volumeSize(volumeOf(zone)).x;
   const float ahead = lineNumber(line, "ahead", 0);
-  Object& root = modelRoot(zone, "TollBooth");
+  Object& root = modelRoot(zone, line, "TollBooth");
   Object& arm = barrierArm(root, "TollArm", {width / 2 + 0.3f, 0, ahead + 1.0f}, width + 0.3f, 0);
   arm.setLocalEulerAngles({0, 0, 0});
   tollSignal(root, {width / 2 + 0.9f, 0, ahead - 0.5f});
@@ -164,7 +164,7 @@ void buildBusStop(Object& zone, const game::levels::RuleLine& line) {
   engine::Scene& scene = *zone.scene();
   const float ahead = lineNumber(line, "ahead", 6);
   const float side = lineNumber(line, "side", 0);
-  Object& root = modelRoot(zone, "BusStop");
+  Object& root = modelRoot(zone, line, "BusStop");
   Object& route = scene.create("Route", &root);
   route.local().position = {0, 0, ahead};
   Object& bus = scene.create("Bus", &route);
@@ -209,9 +209,9 @@ engine::MeshPtr trailerMesh() {
 }
 }  // namespace
 
-void buildTow(Object& zone, const game::levels::RuleLine&) {
+void buildTow(Object& zone, const game::levels::RuleLine& line) {
   engine::Scene& scene = *zone.scene();
-  Object& root = modelRoot(zone, "TowSite");
+  Object& root = modelRoot(zone, line, "TowSite");
   Object& trailer = scene.create("Trailer", nullptr);
   trailer.setPosition(root.position());
   trailer.setRotation(root.rotation());
@@ -273,7 +273,7 @@ void buildGates(Object& zone, const game::levels::RuleLine& line) {
   const float width = volumeSize(volumeOf(zone)).x;
   const float ahead = lineNumber(line, "ahead", 8);
   const bool open = line.line.value("open", false);
-  Object& root = modelRoot(zone, "Gates");
+  Object& root = modelRoot(zone, line, "Gates");
   auto& toggle = zone.add<game::ToggleGates>();
   const auto leaf = gateMesh(width / 2 - 0.1f);
   for (bool right : {true, false}) {

@@ -74,7 +74,7 @@ void buildRocks(engine::Object& zone, const game::levels::RuleLine& line) {
   const float width = volumeSize(volumeOf(zone)).x;
   const float ahead = lineNumber(line, "ahead", kDefaultAhead);
   const float side = lineNumber(line, "side", kDefaultSide) < 0 ? -1.0f : 1.0f;
-  engine::Object& root = modelRoot(zone, "FallingRocks");
+  engine::Object& root = modelRoot(zone, line, "FallingRocks");
   engine::Object& fall = zone.scene()->create("Slope", &root);
   fall.local().position = {0, 0, ahead};
   for (int i = 0; i < kRocks; ++i) {

@@ -1,7 +1,9 @@
 #pragma once
-// The animated task scenes, one builder each, and their table of zone kinds. Every one is a
-// box on the ground (x, z, width, length, angle): the box is the trigger the car sets off,
-// and the scene stands `ahead` metres further along the angle.
+// The animated task scenes, one builder each, and their table of zone kinds. The scenes that
+// stand across a road are placed by road, at and heading; the trigger is a band across the
+// road there, and the scene stands `ahead` metres further on:
+//   {"zone": "train", "road": "West St", "at": 30, "heading": "north", "ahead": 14}
+// The tow and the standing cars are boxes on the ground (x, z, width, length, angle).
 #include <vector>
 
 #include "game/levels/zone_kinds.h"

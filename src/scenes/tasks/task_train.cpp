@@ -80,7 +80,7 @@ engine::AnimationClipPtr passClip(float ahead) {
 void buildTrain(engine::Object& zone, const game::levels::RuleLine& line) {
   const float width = volumeSize(volumeOf(zone)).x;
   const float ahead = lineNumber(line, "ahead", kDefaultAhead);
-  engine::Object& root = modelRoot(zone, "Crossing");
+  engine::Object& root = modelRoot(zone, line, "Crossing");
   const float half = width / 2;
   barrierArm(root, "ArmNear", {half + 0.5f, 0, ahead - kArmSetBack}, half + 0.3f, 0);
   barrierArm(root, "ArmFar", {-half - 0.5f, 0, ahead + kArmSetBack}, half + 0.3f, 180);
