@@ -31,6 +31,7 @@ constexpr float kCoupling = 0.8f;  // m between cars
 const glm::vec4 kLivery{0.78f, 0.13f, 0.12f, 1};
 const glm::vec4 kCoachSide{0.82f, 0.84f, 0.86f, 1};
 const glm::vec4 kGlass{0.15f, 0.2f, 0.26f, 1};
+const glm::vec4 kOtherLivery{0.45f, 0.7f, 1.0f, 1};  // times the paint: a blue and silver set
 
 // One rail car along +x from `from`: body, window band, roof, bogies.
 void railCar(engine::MeshBuilder& b, float from, float length, glm::vec4 side, bool cab) {
@@ -89,7 +90,12 @@ void buildTrain(engine::Object& zone, const game::levels::RuleLine& line) {
   engine::Object& train = zone.scene()->create("Train", &root);
   train.local().position = {kRunFrom, 0, ahead};
   train.setActive(false);
-  train.add<engine::MeshRenderer>(trainMesh(), vertexPaint(0.55f));
+  auto& renderer = train.add<engine::MeshRenderer>(trainMesh(), vertexPaint(0.55f));
+  // The one level whose train runs in its other livery: the paint tints the whole set.
+  auto& livery = zone.add<game::TrainColorChange>();
+  livery.mat1 = vertexPaint(0.55f);
+  livery.mat1->color = kOtherLivery;
+  livery.ren1.emplace_back(&renderer);
   auto& trigger = zone.add<game::Train_Trigger>();
   trigger.allTrainAnimators().push_back(&waitingAnimator(root, {passClip(ahead)}));
 }
