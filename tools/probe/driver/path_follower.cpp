@@ -102,14 +102,15 @@ float PathFollower::targetSpeed(const CarView& car) const {
       target = std::min(target, limit.metresPerSecond);
     }
   }
+  float curvature = curvatureAhead(progress_, std::max(8.0f, car.speed * 3.0f));
+  if (curvature > 1e-3f) {
+    target = std::min(target, std::sqrt(kLateralAcceleration / curvature));
+  }
+  // A minimum outranks the comfort of a bend: a lane change inside one is no reason to crawl.
   for (const SpeedLimit& minimum : plan_.minimums) {
     if (progress_ + 2.0f >= minimum.fromMetres && progress_ <= minimum.toMetres) {
       target = std::max(target, minimum.metresPerSecond);
     }
-  }
-  float curvature = curvatureAhead(progress_, std::max(8.0f, car.speed * 3.0f));
-  if (curvature > 1e-3f) {
-    target = std::min(target, std::sqrt(kLateralAcceleration / curvature));
   }
   if (nextStop_ < plan_.stops.size() && stopBinds_) {
     float toStop = plan_.stops[nextStop_].atMetres - progress_;
