@@ -9,6 +9,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "game/level/game_manager.h"
+#include "game/traffic/crossing_pedestrian.h"
 
 namespace game {
 
@@ -131,6 +132,27 @@ void ToggleGates::onTriggerEnter(engine::Collider& other) {
     if (gate) {
       gate->toggleGate();
     }
+  }
+}
+
+void BikeStopTrigger::onTriggerStay(engine::Collider& other) {
+  if (isPlayerCar(other)) {
+    ride(false);
+  }
+}
+
+void BikeStopTrigger::onTriggerExit(engine::Collider& other) {
+  if (isPlayerCar(other)) {
+    ride(true);
+  }
+}
+
+void BikeStopTrigger::ride(bool on) {
+  if (myObject) {
+    myObject->setEnabled(on);
+  }
+  if (myObjectAnime) {
+    myObjectAnime->setEnabled(on);
   }
 }
 

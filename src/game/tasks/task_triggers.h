@@ -99,6 +99,21 @@ class ToggleGates : public engine::Component {
   void onTriggerEnter(engine::Collider& other) override;
 };
 
+class MoveForward;
+
+// A bike that waits while the player's car is in its trigger and rides on once it has left.
+class BikeStopTrigger : public engine::Component {
+ public:
+  engine::Ref<MoveForward> myObject;
+  engine::Ref<engine::Animator> myObjectAnime;
+
+  void onTriggerStay(engine::Collider& other) override;
+  void onTriggerExit(engine::Collider& other) override;
+
+ private:
+  void ride(bool on);
+};
+
 // Gives the train its other livery in one level.
 class TrainColorChange : public engine::Component {
  public:

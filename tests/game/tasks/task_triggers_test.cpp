@@ -10,6 +10,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/level/level_fixture.h"
 #include "game/tasks/task_triggers.h"
+#include "game/traffic/crossing_pedestrian.h"
 
 namespace game {
 namespace {
@@ -148,6 +149,23 @@ TEST_F(TaskTriggers, TheTowedThingHangsOnTheCarOnceTheCarReachesIt) {
   EXPECT_EQ(hinge.connectedBody(), nullptr);
   driveTo(10.5f, 6, true);
   EXPECT_EQ(hinge.connectedBody(), &carBody());
+}
+
+TEST_F(TaskTriggers, TheBikeStandsWhileTheCarIsInItsTriggerAndRidesOnOnceItLeaves) {
+  auto& stop = triggerAt(10).add<BikeStopTrigger>();
+  auto& pedal = animator({"Ride"}, true);
+  auto& bike = pedal.object().add<MoveForward>();
+  stop.myObject = &bike;
+  stop.myObjectAnime = &pedal;
+  run(0.1);
+  driveTo(9, 6, true);
+  run(0.1);
+  EXPECT_FALSE(bike.enabled());
+  EXPECT_FALSE(pedal.enabled());
+  driveTo(20, 10, true);
+  run(0.1);
+  EXPECT_TRUE(bike.enabled());
+  EXPECT_TRUE(pedal.enabled());
 }
 
 TEST_F(TaskTriggers, TheTrainIsRepaintedInLevelSeventyThreeOnly) {
