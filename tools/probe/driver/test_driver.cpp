@@ -10,6 +10,7 @@
 #include "driver/level_plan.h"
 #include "driver/path_follower.h"
 #include "driver/road_users.h"
+#include "driver/tasks_driving.h"
 #include "driver/touch_panel.h"
 #include "engine/scene/object.h"
 #include "game/hud/steering.h"
@@ -284,6 +285,8 @@ bool Drive::step(double dt) {
 
   Controls controls = decide(view, body, static_cast<float>(dt));
   if (options_.lawful) yieldToRoadUsers(roadUsersOf(game_.world()), view, controls);
+  if (const char* pay = options_.lawful ? waitAtTasks(game_.world(), view, controls) : nullptr)
+    tapOnce(pay);
   if (options_.lawful) {
     signal(follower_.progressMetres(), *car);
   }
