@@ -27,6 +27,28 @@ bool nearStreet(const game::map::MapModel& map, const glm::vec2& p) {
   return false;
 }
 
+constexpr float kRoadsideMargin = 1.0f;  // metres kept clear beyond a road's kerbs
+
+// True when no point of the rectangle stands on a road: every building keeps off the
+// carriageway and its kerbs, even where an area's outline runs across a street.
+bool offTheRoads(const game::map::MapModel& map, const Rect& r) {
+  std::vector<glm::vec2> probes = r.corners();
+  probes.push_back({r.centre.x, r.centre.z});
+  for (std::size_t i = 0; i < 4; ++i) {
+    probes.push_back((probes[i] + probes[(i + 1) % 4]) * 0.5f);
+  }
+  for (const auto& road : map.roads()) {
+    const float reach =
+        std::max(road.section.halfWidthLeft(), road.section.halfWidthRight()) + kRoadsideMargin;
+    for (const glm::vec2& p : probes) {
+      if (road.centre.nearest(p).distance < reach) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
 Rect rectOf(const Footprint& f, float gap) {
   Rect r;
   r.centre = f.base;
@@ -38,7 +60,7 @@ Rect rectOf(const Footprint& f, float gap) {
 
 }  // namespace
 
-Block::Block(const game::map::MapModel& map, const game::map::Area& area) : area_(area) {
+Block::Block(const game::map::MapModel& map, const game::map::Area& area) : map_(map), area_(area) {
   const auto& o = area.outline;
   const bool counterClockwise = signedArea(o) > 0;
   min_ = max_ = o.front();
@@ -80,6 +102,9 @@ bool Block::claim(const Footprint& f, float gap) {
     if (!contains(corner)) {
       return false;
     }
+  }
+  if (!offTheRoads(map_, r)) {
+    return false;
   }
   const Rect padded = rectOf(f, gap);
   for (const Rect& other : claimed_) {

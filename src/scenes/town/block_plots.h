@@ -37,6 +37,7 @@ class Block {
   glm::vec2 max() const { return max_; }
 
  private:
+  const game::map::MapModel& map_;
   const game::map::Area& area_;
   std::vector<BlockEdge> edges_;
   std::vector<game::map::Rect> claimed_;
