@@ -155,6 +155,25 @@ glm::vec4 colourOf(float h, float slope) {
 }
 
 constexpr float kFlatTolerance = 0.12f;  // metres of rise a tile may have and still be one quad
+constexpr float kPortalApron = 12.0f;    // metres before and after a tunnel kept free of ground
+
+// True for a grid cell over a tunnel's roadway, portals included: the hill is not solid there,
+// or its ground would wall off the tube; the tube's walls and roof close the opening.
+bool overTunnel(const game::map::MapModel& map, const glm::vec2& middle, float cell) {
+  for (const auto& f : map.features()) {
+    if (f.kind != FeatureKind::Tunnel || f.road < 0) {
+      continue;
+    }
+    const auto& road = map.roads()[static_cast<std::size_t>(f.road)];
+    const auto near = road.centre.nearest(middle);
+    const float half = std::max(road.section.halfWidthLeft(), road.section.halfWidthRight());
+    if (near.along > f.from - kPortalApron && near.along < f.to + kPortalApron &&
+        near.distance < half + cell) {
+      return true;
+    }
+  }
+  return false;
+}
 
 void addCollider(std::map<std::pair<int, int>, std::shared_ptr<engine::TriangleMesh>>& colliders,
                  const glm::ivec2& tile, const glm::vec3 (&corners)[4]) {
@@ -200,6 +219,9 @@ void terrainMesh(TownKit& kit, TileMeshes& tiles) {
   for (int z = 0; z < f.cells().y; ++z) {
     for (int x = 0; x < f.cells().x; ++x) {
       const glm::vec3 middle = (position(x, z) + position(x + 1, z + 1)) * 0.5f;
+      if (overTunnel(kit.map, {middle.x, middle.z}, f.cell())) {
+        continue;
+      }
       const glm::ivec2 t = tiles.tileOf(middle);
       byTile[{t.x, t.y}].push_back({x, z});
     }
