@@ -284,7 +284,9 @@ bool Drive::step(double dt) {
   lastPosition_ = view.position;
 
   Controls controls = decide(view, body, static_cast<float>(dt));
-  if (options_.lawful) yieldToRoadUsers(roadUsersOf(game_.world()), view, controls);
+  if (options_.lawful) {
+    yieldToRoadUsers(roadUsersOf(game_.world()), view, controls);
+  }
   if (const char* pay = options_.lawful ? waitAtTasks(game_.world(), view, controls) : nullptr)
     tapOnce(pay);
   if (options_.lawful) {
