@@ -3,7 +3,8 @@
 //
 // A value is a 32-bit int, a 32-bit float or a text. Writes take effect in memory at once and
 // become durable only on save(), which writes the whole store in one transaction. A read of a
-// missing key, or of a key that holds another kind, returns the default.
+// missing key, or of a key that holds another kind, returns the default; a number of the other
+// numeric kind is read as this one when it converts exactly (5000.0 as 5000, 3 as 3.0).
 #include <cstdint>
 #include <optional>
 #include <string>

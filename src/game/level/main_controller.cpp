@@ -9,6 +9,7 @@
 #include "game/host/platform_services.h"
 #include "game/services/ga_helper.h"
 #include "game/state/prefs.h"
+#include "game/state/score_manager.h"
 #include "game/state/zel_game_constants.h"
 
 namespace game {
@@ -47,7 +48,7 @@ void MainController::awake() {
   ZelGameConstants::run.ApplicationVersion = kApplicationVersion;
   // Written back with their own values so that the keys exist from now on.
   auto& store = Prefs::store();
-  store.setInt(ZelGameConstants::KEY_COINBALANCE, store.getInt(ZelGameConstants::KEY_COINBALANCE));
+  store.setInt(ZelGameConstants::KEY_COINBALANCE, ScoreManager::GetCoinBalance());
   ZelGameConstants::FreeDriveUnlocked.write(ZelGameConstants::FreeDriveUnlocked.get());
   repairUnlocks();
   greetPlayer(platformServices().device.online);

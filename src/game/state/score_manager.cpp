@@ -1,5 +1,7 @@
 #include "game/state/score_manager.h"
 
+#include <algorithm>
+
 #include "game/state/coin_math.h"
 #include "game/state/prefs.h"
 #include "game/state/zel_game_constants.h"
@@ -48,12 +50,13 @@ bool ScoreManager::isNextLevelUnlocked(int level, int runningNextLevelNumber) {
   return IsLevelUnlocked(NextLogicalLevel(level, runningNextLevelNumber));
 }
 
+// A balance below zero can only come from an edited or damaged save; it counts as none.
 int ScoreManager::GetCoinBalance() {
-  return Prefs::store().getInt(ZelGameConstants::KEY_COINBALANCE);
+  return std::max(0, Prefs::store().getInt(ZelGameConstants::KEY_COINBALANCE));
 }
 
 int ScoreManager::GetCoinBalancePurchased() {
-  return Prefs::store().getInt(ZelGameConstants::KEY_COINSBALANCEPURCHASED);
+  return std::max(0, Prefs::store().getInt(ZelGameConstants::KEY_COINSBALANCEPURCHASED));
 }
 
 int ScoreManager::AddCoins(int delta) {
