@@ -173,7 +173,7 @@ void Animator::update() {
       begin(*transition);
     }
   }
-  sendEvents(*this, std::move(fired));
+  sendEvents(*this, fired);
 }
 
 }  // namespace engine

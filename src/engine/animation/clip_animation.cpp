@@ -62,10 +62,10 @@ void ClipAnimation::update() {
   if (player_.finished()) {
     player_.stop();
   }
-  sendEvents(*this, std::move(fired));
+  sendEvents(*this, fired);
 }
 
-void sendEvents(Component& caller, std::vector<const AnimationEvent*> events) {
+void sendEvents(Component& caller, const std::vector<const AnimationEvent*>& events) {
   WeakLife life = caller.life();
   for (const AnimationEvent* event : events) {
     if (life.expired() || caller.object().destroyed()) {

@@ -54,6 +54,6 @@ class ClipAnimation : public Component {
 
 // Calls each event's action on the caller's object, stopping if a handler destroys the caller.
 // The events' clip must be held by the caller meanwhile.
-void sendEvents(Component& caller, std::vector<const AnimationEvent*> events);
+void sendEvents(Component& caller, const std::vector<const AnimationEvent*>& events);
 
 }  // namespace engine

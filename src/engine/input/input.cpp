@@ -95,7 +95,7 @@ void Input::applyKey(const std::string& key, bool down, bool repeat) {
     return;
   }
   repeated_.insert(name);
-  if (repeat && held_.count(name) > 0) {
+  if (repeat && held_.contains(name)) {
     return;
   }
   held_.insert(name);
@@ -173,19 +173,19 @@ const Touch* Input::touch(int id) const {
 }
 
 bool Input::keyHeld(std::string_view name) const {
-  return held_.count(folded(name)) > 0;
+  return held_.contains(folded(name));
 }
 
 bool Input::keyDown(std::string_view name) const {
-  return down_.count(folded(name)) > 0;
+  return down_.contains(folded(name));
 }
 
 bool Input::keyUp(std::string_view name) const {
-  return up_.count(folded(name)) > 0;
+  return up_.contains(folded(name));
 }
 
 bool Input::keyRepeated(std::string_view name) const {
-  return repeated_.count(folded(name)) > 0;
+  return repeated_.contains(folded(name));
 }
 
 void Input::setWindowSize(int width, int height) {

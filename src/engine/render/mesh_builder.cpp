@@ -54,7 +54,7 @@ MeshBuilder& MeshBuilder::setColor(const glm::vec4& color) {
 
 std::uint32_t MeshBuilder::vertex(const glm::vec3& position, const glm::vec3& normal,
                                   const glm::vec2& uv) {
-  mesh_.positions.push_back(glm::vec3(transform_ * glm::vec4(position, 1.0f)));
+  mesh_.positions.emplace_back(transform_ * glm::vec4(position, 1.0f));
   glm::vec3 n = normalTransform_ * normal;
   float length = glm::length(n);
   mesh_.normals.push_back(length > 0.0f ? n / length : glm::vec3(0, 1, 0));

@@ -48,7 +48,7 @@ class MeshBuilder {
   // the direction the section is walked (walk up a kerb's face and it faces the road).
   MeshBuilder& sweep(const std::vector<glm::vec3>& path, const std::vector<glm::vec2>& section);
   // Adds another mesh at the current transform, its colours times the current colour.
-  MeshBuilder& append(const Mesh& mesh);
+  MeshBuilder& append(const Mesh& other);
 
   const Mesh& mesh() const { return mesh_; }
   // The mesh so far with its bounds; the builder keeps its contents.

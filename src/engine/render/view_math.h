@@ -12,7 +12,7 @@ class Camera;
 struct Frustum {
   glm::vec4 planes[6];
 
-  static Frustum fromMatrix(const glm::mat4& viewProj);
+  static Frustum fromMatrix(const glm::mat4& m);
   bool intersects(const Bounds& box) const;
   bool intersectsSphere(const glm::vec3& centre, float radius) const;
 };

@@ -30,7 +30,7 @@ void Component::action(std::string name, Action handler) {
 }
 
 bool Component::hasAction(std::string_view name) const {
-  return actions_.count(name) > 0;
+  return actions_.contains(name);
 }
 
 bool Component::call(std::string_view name, std::string_view argument) {

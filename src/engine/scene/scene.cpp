@@ -45,14 +45,14 @@ void Scene::adopt(std::unique_ptr<Object> object) {
 }
 
 void SceneRegistry::add(std::string name, Builder builder) {
-  if (builders_.count(name) == 0) {
+  if (!builders_.contains(name)) {
     order_.push_back(name);
   }
   builders_.insert_or_assign(std::move(name), std::move(builder));
 }
 
 bool SceneRegistry::has(std::string_view name) const {
-  return builders_.count(name) > 0;
+  return builders_.contains(name);
 }
 
 const SceneRegistry::Builder* SceneRegistry::find(std::string_view name) const {

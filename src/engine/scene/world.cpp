@@ -492,14 +492,14 @@ void World::runDestruction() {
         gone.insert(component.get());
       }
     }
-    auto isGone = [&](Component* c) { return c == nullptr || gone.count(c) > 0; };
+    auto isGone = [&](Component* c) { return c == nullptr || gone.contains(c); };
     components_.erase(std::remove_if(components_.begin(), components_.end(), isGone),
                       components_.end());
     toStart_.erase(std::remove_if(toStart_.begin(), toStart_.end(), isGone), toStart_.end());
     toWake_.erase(std::remove_if(toWake_.begin(), toWake_.end(), isGone), toWake_.end());
     routines_.remove_if([&](const auto& entry) { return gone.count(entry->owner) > 0; });
     for (Object* root : batch) {
-      if (root->parent_ != nullptr && dying.count(root->parent_) == 0) {
+      if (root->parent_ != nullptr && !dying.contains(root->parent_)) {
         auto& siblings = root->parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), root), siblings.end());
       }

@@ -55,7 +55,7 @@ class World {
   void destroy(Object* object, double delaySeconds = 0);
   void destroy(Component* component);
   void keepAcrossLoads(Object& object);
-  Object* find(std::string_view name) const;  // active objects only; "a/b" for a path
+  Object* find(std::string_view path) const;  // active objects only; "a/b" for a path
   Object* findWithTag(std::string_view tag) const;
   std::vector<Object*> findAllWithTag(std::string_view tag) const;
   template <typename T>

@@ -117,7 +117,7 @@ bool ScrollView::dragging(int id) const {
 void ScrollView::update() {
   // The releases routed this frame have been answered: forget the fingers that lifted.
   for (auto it = dragged_.begin(); it != dragged_.end();) {
-    it = drags_.count(it->first) == 0 ? dragged_.erase(it) : std::next(it);
+    it = !drags_.contains(it->first) ? dragged_.erase(it) : std::next(it);
   }
   followFingers();
   wheel();

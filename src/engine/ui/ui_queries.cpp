@@ -197,7 +197,7 @@ TapResult UiSystem::inject(glm::vec2 point) {
   }
   // A finger no one is holding, so a tap never disturbs a finger on the wheel or a pedal.
   int finger = 1;
-  while (in->touch(finger) != nullptr || fingers_.count(finger) > 0) {
+  while (in->touch(finger) != nullptr || fingers_.contains(finger)) {
     ++finger;
   }
   glm::vec2 pixels = in->toPixels(point);

@@ -60,6 +60,7 @@ std::vector<BayApproach> approachesOf(const MapData& data, const Bay& bay) {
     return a.distance < b.distance;
   });
   std::vector<BayApproach> out;
+  out.reserve(found.size());
   for (const Candidate& c : found) {
     out.push_back(c.approach);
   }

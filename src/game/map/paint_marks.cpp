@@ -36,7 +36,7 @@ void arrow(SurfaceSink& sink, const Frame& f, const std::set<TurnKind>& kinds) {
   constexpr float kHead = 1.2f;
   constexpr float kHeadHalf = 0.45f;
   constexpr float kReach = 0.9f;
-  const bool straight = kinds.count(TurnKind::Straight) > 0;
+  const bool straight = kinds.contains(TurnKind::Straight);
   box(sink, SurfaceKind::TurnArrow, f, -kArrowShaftHalf, 0, kArrowShaftHalf, kShaft);
   if (straight) {
     paintShape(sink, SurfaceKind::TurnArrow,
@@ -46,7 +46,7 @@ void arrow(SurfaceSink& sink, const Frame& f, const std::set<TurnKind>& kinds) {
   const float branch = straight ? kShaft * 0.55f : kShaft - 2 * kArrowShaftHalf;
   for (const auto& [kind, side] :
        {std::pair{TurnKind::Left, -1.0f}, std::pair{TurnKind::Right, 1.0f}}) {
-    if (kinds.count(kind) == 0) {
+    if (!kinds.contains(kind)) {
       continue;
     }
     box(sink, SurfaceKind::TurnArrow, f, std::min(0.0f, side * kReach), branch,

@@ -46,6 +46,7 @@ void strip(SurfaceSink& sink, const Polyline& centre, const std::vector<float>& 
 std::vector<glm::vec3> edgeChain(const Polyline& centre, const std::vector<float>& at,
                                  float lateral, bool reversed) {
   std::vector<glm::vec3> chain;
+  chain.reserve(at.size());
   for (const float a : at) {
     chain.push_back(centre.offsetPointAt(a, lateral));
   }

@@ -57,7 +57,7 @@ class Planner {
   void passStraight();
   void turnOnto(const std::string& target, std::optional<TurnKind> kind);
   void turnAtNext(TurnKind kind);
-  void driveTo(int junction);
+  void driveTo(int target);
   void toBay(const std::string& name);
 
   const MapModel& map_;

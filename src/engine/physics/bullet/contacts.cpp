@@ -186,7 +186,7 @@ void ContactTracker::clear() {
 }
 
 bool ContactTracker::stillTouching(const Touch& touch) const {
-  return index_.count(keyOf(touch.a.get(), touch.b.get())) > 0;
+  return index_.contains(keyOf(touch.a.get(), touch.b.get()));
 }
 
 void ContactTracker::dispatch(const std::vector<Event>& events) {
@@ -213,7 +213,7 @@ void ContactTracker::deliver(const Event& event) {
     }
     if (touch.trigger) {
       sendToSide(*receiver, other, [&](Component& component) {
-        Collider& them = *other.get();
+        Collider& them = *other;
         switch (event.phase) {
           case Phase::Enter:
             component.onTriggerEnter(them);

@@ -114,7 +114,7 @@ class PhysicsWorld {
 
  private:
   // Records (records.cpp).
-  Record& addRecord(std::unique_ptr<Record> record);
+  Record& addRecord(std::unique_ptr<Record> owned);
   void destroyRecord(Record* record);
   void buildStatic(Collider& collider);
   Record& cellFor(const glm::vec3& position, int layer);

@@ -1,5 +1,6 @@
 #include "engine/render/gl/mesh_cache.h"
 
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -16,7 +17,7 @@ struct Vertex {
 
 std::uint8_t unitByte(float value) {
   float clamped = value < 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value);
-  return static_cast<std::uint8_t>(clamped * 255.0f + 0.5f);
+  return static_cast<std::uint8_t>(std::lround(clamped * 255.0f));
 }
 
 std::vector<Vertex> interleave(const Mesh& mesh) {
