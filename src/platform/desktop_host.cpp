@@ -19,7 +19,7 @@ bool DesktopHost::isAdPlacement(std::string_view command) {
 
 void DesktopHost::replyLater(Reply reply, bool value) {
   if (reply)
-    deferred_.push_back([reply = std::move(reply), value] { reply(value); });
+    deferred_.emplace_back([reply = std::move(reply), value] { reply(value); });
 }
 
 void DesktopHost::send(std::string_view command, std::string_view parameter, bool test,

@@ -81,18 +81,19 @@ std::string permissionWords(const std::string& name) {
 
 }  // namespace
 
-int HostDialogs::requestPermission(std::string name, std::function<void(bool)> callback,
-                                   std::string rationale) {
+int HostDialogs::requestPermission(const std::string& name,
+                                   const std::function<void(bool)>& callback,
+                                   const std::string& rationale) {
   auto answer = [callback](bool granted) {
     if (callback)
       callback(granted);
   };
-  if (granted_.count(name)) {
-    deferred_.push_back([answer] { answer(true); });
+  if (granted_.contains(name)) {
+    deferred_.emplace_back([answer] { answer(true); });
     return 0;
   }
   std::string message = "Kerbside would like to use " + permissionWords(name) + ".";
-  if (denied_.count(name) && !rationale.empty())
+  if (denied_.contains(name) && !rationale.empty())
     message += "\n" + rationale;
   std::vector<DialogButton> buttons;
   buttons.push_back({"Allow", [this, name, answer] {
@@ -108,14 +109,14 @@ int HostDialogs::requestPermission(std::string name, std::function<void(bool)> c
 }
 
 bool HostDialogs::permissionGranted(std::string_view name) const {
-  return granted_.count(name) > 0;
+  return granted_.contains(name);
 }
 
 bool HostDialogs::shouldShowPermissionRationale(std::string_view name) const {
-  return denied_.count(name) > 0;
+  return denied_.contains(name);
 }
 
-int HostDialogs::showReviewPrompt(std::function<void(bool)> done) {
+int HostDialogs::showReviewPrompt(const std::function<void(bool)>& done) {
   std::vector<DialogButton> buttons;
   buttons.push_back({"Rate", [done] {
                        if (done)
@@ -227,7 +228,7 @@ void HostDialogs::update(double realSeconds) {
     it->view.secondsLeft -= realSeconds;
     if (it->view.secondsLeft <= 0) {
       if (auto done = std::move(it->videoDone))
-        finished.push_back([done] { done(true); });
+        finished.emplace_back([done] { done(true); });
       it = dialogs_.erase(it);
     } else {
       it->view.message = videoMessage(it->view.secondsLeft);

@@ -52,14 +52,14 @@ class HostDialogs {
   // A dialog with "Allow" and "Deny"; the callback gets the answer. A permission granted
   // earlier is answered true at the next update() without a dialog (returns 0 then).
   // `rationale` is shown in the message when the player denied it before.
-  int requestPermission(std::string name, std::function<void(bool granted)> callback,
-                        std::string rationale = {});
+  int requestPermission(const std::string& name, const std::function<void(bool granted)>& callback,
+                        const std::string& rationale = {});
   bool permissionGranted(std::string_view name) const;
   // Android's rationale query: true after the player denied the permission once.
   bool shouldShowPermissionRationale(std::string_view name) const;
 
   // "Rate" / "Not now". On the desktop only this dialog.
-  int showReviewPrompt(std::function<void(bool rated)> done = {});
+  int showReviewPrompt(const std::function<void(bool rated)>& done = {});
 
   // The stand-in for a video: counts down `seconds` of real time in update(), then closes
   // itself with done(true); its "Close" button ends it early with done(false).

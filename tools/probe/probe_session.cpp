@@ -183,7 +183,7 @@ Session::Json Session::commandKey(const CommandLine& command) {
 Session::Json Session::commandTouch(const CommandLine& command) {
   static const std::map<std::string, Type> phases = {
       {"down", Type::PointerDown}, {"move", Type::PointerMove}, {"up", Type::PointerUp}};
-  if (command.words.size() != 4 || phases.count(command.words[1]) == 0) {
+  if (command.words.size() != 4 || !phases.contains(command.words[1])) {
     throw CommandError{"usage: touch ID down|move|up X Y"};
   }
   platform::InputEvent event;

@@ -31,7 +31,7 @@ class AdShow {
   static constexpr std::string_view kVideoGetCoin = "getCoin";
 
   // The bridge of the run, handed in at start. Without one every command is only logged.
-  static void use(platform::HostBridge& bridge);
+  static void use(platform::HostBridge& host);
 
   static void AdCom();
   static void AdLoad();

@@ -77,7 +77,7 @@ class FeedbackScript : public engine::Component {
   bool sending() const { return static_cast<bool>(pending_); }
 
  private:
-  engine::Routine sendfeedback(std::string comment);
+  engine::Routine sendfeedback(std::string text);
   void resetLists();
   void showResult(bool accepted);
   void paintSubmit(bool usable);

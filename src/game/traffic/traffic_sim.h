@@ -62,8 +62,8 @@ class TrafficSim {
   // view); returns how many were placed.
   int spawn(int count, const std::function<bool(const glm::vec3&)>& allowed);
   // Moves one car to a free place that `allowed` accepts; false when none was found.
-  bool respawn(std::size_t agent, const std::function<bool(const glm::vec3&)>& allowed);
-  void step(float seconds);
+  bool respawn(std::size_t index, const std::function<bool(const glm::vec3&)>& allowed);
+  void step(float dt);  // seconds
 
   const std::vector<Agent>& agents() const { return agents_; }
   Agent& agent(std::size_t index) { return agents_[index]; }

@@ -78,7 +78,7 @@ void buildTabs(Object& canvas) {
     ui::button(tab, tr(category.chinese, category.english), "SelectCategory", &button,
                category.name, face);
     look.faces.emplace_back(category.name, tab.get<UiImage>());
-    scrolling.categoryButtons.push_back(tab.get<UiRect>());
+    scrolling.categoryButtons.emplace_back(tab.get<UiRect>());
     y += kTabHeight;
   }
 }

@@ -105,7 +105,7 @@ std::vector<glm::vec3> bodyRing(const CarModel& model, float z) {
     // The fender swells the top's outer edges only; the flanks and the middle keep their line.
     float edge = std::clamp((std::abs(across) - 0.4f) / 0.45f, 0.0f, 1.0f);
     float swell = rise * edge * edge * (3 - 2 * edge) * std::max(0.0f, up);
-    ring.push_back({halfWidth * across * lean, middle + halfHeight * up + swell, z});
+    ring.emplace_back(halfWidth * across * lean, middle + halfHeight * up + swell, z);
   }
   return ring;
 }
@@ -159,9 +159,9 @@ std::vector<std::pair<glm::vec3, Span>> cabinRing(const CarBodyShape& shape, flo
     for (int a = 0; a <= arc; ++a) {
       float angle = 1.5707963f * static_cast<float>(side == 1 ? a : arc - a) / arc;
       glm::vec3 centre(side * (narrow - corner), top - corner, z);
-      ring.push_back(
-          {centre + glm::vec3(side * corner * std::cos(angle), corner * std::sin(angle), 0),
-           Span::Roof});
+      ring.emplace_back(
+          centre + glm::vec3(side * corner * std::cos(angle), corner * std::sin(angle), 0),
+          Span::Roof);
     }
   }
   ring.push_back({{-wide, foot, z}, Span::Side});
@@ -373,7 +373,7 @@ engine::MeshPtr buildHeadliner(const CarModel& model) {
     std::vector<glm::vec3> ring;
     for (const auto& [point, span] : cabinRing(shape, z)) {
       if (span == Span::Roof) {
-        ring.push_back({point.x * 0.97f, point.y - kLining, point.z});
+        ring.emplace_back(point.x * 0.97f, point.y - kLining, point.z);
       }
     }
     rings.push_back(ring);

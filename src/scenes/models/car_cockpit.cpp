@@ -220,7 +220,7 @@ void cluster(Cockpit& out, MeshBuilder& dash, MeshBuilder& chrome, const Places&
   std::vector<glm::vec2> ring;
   for (int i = 0; i <= 8; ++i) {
     float a = 2 * kPi * static_cast<float>(i) / 8;
-    ring.push_back({r + 0.004f + 0.005f * std::cos(a), 0.005f * std::sin(a)});
+    ring.emplace_back(r + 0.004f + 0.005f * std::cos(a), 0.005f * std::sin(a));
   }
   for (const glm::vec3& centre : {speedAt, tachAt}) {
     chrome.setTransform(frame * at(centre + glm::vec3(0, 0, -0.004f)) * facing).lathe(ring, 32);
@@ -302,7 +302,7 @@ engine::MeshPtr steeringWheel(const Layout& layout, CockpitStyle style) {
   std::vector<glm::vec2> ring;
   for (int i = 0; i <= 10; ++i) {
     float a = 2 * kPi * static_cast<float>(i) / 10;
-    ring.push_back({radius + tube * std::cos(a), tube * std::sin(a)});
+    ring.emplace_back(radius + tube * std::cos(a), tube * std::sin(a));
   }
   glm::mat4 facing = glm::rotate(glm::mat4(1.0f), kPi / 2, {1, 0, 0});
   wheel.setColor(rgb(layout.rim)).setTransform(facing).lathe(ring, 36);

@@ -99,6 +99,7 @@ engine::MeshPtr fallingMesh(const FallSettings& s, unsigned seed) {
     float yaw;
   };
   std::vector<Flake> cell;
+  cell.reserve(static_cast<std::size_t>(s.perCell));
   for (int i = 0; i < s.perCell; ++i) {
     cell.push_back({{unit(random) * s.period, unit(random) * s.height, unit(random) * s.period},
                     unit(random) * 6.2832f});
@@ -117,7 +118,7 @@ engine::MeshPtr fallingMesh(const FallSettings& s, unsigned seed) {
           for (const glm::vec3& p :
                {c - across - up, c + across - up, c + across + up, c - across + up}) {
             mesh->positions.push_back(p);
-            mesh->normals.push_back({0, 1, 0});
+            mesh->normals.emplace_back(0, 1, 0);
           }
           for (const std::uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) {
             mesh->indices.push_back(base + k);

@@ -46,10 +46,10 @@ struct IconButtonStyle {
 engine::Button& iconButton(engine::Object& parent, const std::string& name, glm::vec2 anchor,
                            glm::vec2 position, glm::vec2 size, const std::string& iconName,
                            const std::string& handler, engine::Component* target,
-                           const std::string& argument = {}, const IconButtonStyle& style = {});
+                           const std::string& argument = {}, const IconButtonStyle& look = {});
 // A labelled button: yellow (primary) or raised asphalt (secondary).
 engine::Button& textButton(engine::Object& parent, const std::string& name, glm::vec2 anchor,
-                           glm::vec2 position, glm::vec2 size, const std::string& label,
+                           glm::vec2 position, glm::vec2 size, const std::string& words,
                            const std::string& handler, engine::Component* target,
                            bool primary = true, const std::string& argument = {});
 

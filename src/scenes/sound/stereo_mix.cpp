@@ -70,6 +70,7 @@ Samples room(const Samples& dry, float seconds, float damping, int spread) {
     combs.emplace_back(length, feedback, damping);
   }
   std::vector<Allpass> allpasses;
+  allpasses.reserve(std::size(kAllpassFrames));
   for (int frames : kAllpassFrames) {
     allpasses.emplace_back((frames + spread) / 2);
   }

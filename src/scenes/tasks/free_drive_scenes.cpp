@@ -138,7 +138,7 @@ engine::MeshPtr starMesh() {
       const float angle =
           glm::half_pi<float>() + glm::pi<float>() * static_cast<float>(i) / kPoints;
       const float r = i % 2 == 0 ? kStarOuter : kStarInner;
-      outline.push_back({r * std::cos(angle), r * std::sin(angle)});
+      outline.emplace_back(r * std::cos(angle), r * std::sin(angle));
     }
     engine::MeshBuilder b;
     b.extrude(outline, kStarDepth, true, 0.0f);

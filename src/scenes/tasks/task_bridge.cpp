@@ -95,7 +95,7 @@ void buildBridge(engine::Object& zone, const game::levels::RuleLine& line) {
   warningLamps(root, "LampsNear", {w + 1.3f, 0, ahead - half - kArmSetBack - 0.6f}, 0);
   warningLamps(root, "LampsFar", {-w - 1.3f, 0, ahead + half + kArmSetBack + 0.6f}, 180);
   auto& trigger = zone.add<game::OpenBridge_Trigger>();
-  trigger.allBridgeAnimators().push_back(&waitingAnimator(root, {openClip()}));
+  trigger.allBridgeAnimators().emplace_back(&waitingAnimator(root, {openClip()}));
 }
 
 }  // namespace scenes::tasks

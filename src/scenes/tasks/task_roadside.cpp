@@ -90,7 +90,7 @@ void buildToll(Object& zone, const game::levels::RuleLine& line) {
   arm.setLocalEulerAngles({0, 0, 0});
   tollSignal(root, {width / 2 + 0.9f, 0, ahead - 0.5f});
   auto& trigger = zone.add<game::TollBooth_Trigger>();
-  trigger.allTollBoothAnimators().push_back(&waitingAnimator(root, {tollClip()}));
+  trigger.allTollBoothAnimators().emplace_back(&waitingAnimator(root, {tollClip()}));
   tollButton(*zone.scene(), trigger, zone.add<ShowWhileInside>());
 }
 
@@ -291,7 +291,7 @@ void buildGates(Object& zone, const game::levels::RuleLine& line) {
     entry.gateanim = &animator;
     entry.atStartOpen = open;
     entry.isRight = right;
-    toggle.gates.push_back(&entry);
+    toggle.gates.emplace_back(&entry);
   }
 }
 

@@ -84,7 +84,7 @@ void buildRocks(engine::Object& zone, const game::levels::RuleLine& line) {
     rock.setActive(false);
   }
   auto& trigger = zone.add<game::FallingRocks_Trigger>();
-  trigger.allFallingRocksAnimators().push_back(
+  trigger.allFallingRocksAnimators().emplace_back(
       &waitingAnimator(fall, {fallClip(side, width / 2 + 0.5f)}));
 }
 

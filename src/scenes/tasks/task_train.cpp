@@ -97,7 +97,7 @@ void buildTrain(engine::Object& zone, const game::levels::RuleLine& line) {
   livery.mat1->color = kOtherLivery;
   livery.ren1.emplace_back(&renderer);
   auto& trigger = zone.add<game::Train_Trigger>();
-  trigger.allTrainAnimators().push_back(&waitingAnimator(root, {passClip(ahead)}));
+  trigger.allTrainAnimators().emplace_back(&waitingAnimator(root, {passClip(ahead)}));
 }
 
 }  // namespace scenes::tasks

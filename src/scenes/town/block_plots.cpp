@@ -33,7 +33,7 @@ constexpr float kRoadsideMargin = 1.0f;  // metres kept clear beyond a road's ke
 // carriageway and its kerbs, even where an area's outline runs across a street.
 bool offTheRoads(const game::map::MapModel& map, const Rect& r) {
   std::vector<glm::vec2> probes = r.corners();
-  probes.push_back({r.centre.x, r.centre.z});
+  probes.emplace_back(r.centre.x, r.centre.z);
   for (std::size_t i = 0; i < 4; ++i) {
     probes.push_back((probes[i] + probes[(i + 1) % 4]) * 0.5f);
   }
