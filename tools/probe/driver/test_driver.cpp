@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "app/game_host.h"
+#include "driver/challenges.h"
 #include "driver/lamps.h"
 #include "driver/level_plan.h"
 #include "driver/path_follower.h"
@@ -374,8 +375,10 @@ DriveResult TestDriver::drive(const DriveOptions& options) {
     const game::TrafficLight* light = game::TrafficLight::find(game_.world(), junction);
     return light == nullptr ? game::SignalState::Green : light->stateOf(arm);
   };
-  Drive drive(game_, options,
-              forWeather(planLevel(*layout, map, lights, options.lawful), options.lawful));
+  Drive drive(
+      game_, options,
+      forHandOvers(forWeather(planLevel(*layout, map, lights, options.lawful), options.lawful),
+                   *layout));
   double seconds = 0;
   while (seconds < options.maxSeconds && drive.step(frameSeconds_)) {
     stepFrame_();
