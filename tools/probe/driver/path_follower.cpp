@@ -139,6 +139,9 @@ Controls PathFollower::decide(const CarView& car, float dt) {
     }
     if (holdingAtStop_) {
       holdLeft_ -= dt;
+      if (stop.mayPass && !stop.mayPass(0, 0)) {
+        holdLeft_ = stop.holdSeconds;  // the wait counts from the moment the way opens
+      }
       controls.brake = true;
       if (holdLeft_ <= 0 && (!stop.mayPass || stop.mayPass(0, 0))) {
         holdingAtStop_ = false;
