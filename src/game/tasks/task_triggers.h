@@ -11,7 +11,7 @@
 namespace engine {
 class Animator;
 class Collider;
-class Material;
+struct Material;
 class MeshRenderer;
 class Object;
 }  // namespace engine
