@@ -16,7 +16,6 @@ namespace {
 constexpr int kAtlasWidth = 2048;
 constexpr int kAtlasHeight = 2304;
 constexpr int kGutter = 8;  // transparent pixels round each face, so mipmaps do not bleed
-constexpr int kFace = 256;
 constexpr int kBladeWidth = 320;
 constexpr int kBladeHeight = 64;
 constexpr int kPanelWidth = 256;
