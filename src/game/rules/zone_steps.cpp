@@ -121,6 +121,12 @@ void Tally(int amount) {
 
 void Count() {
   ZelGameConstants::run.noOfRulesNotFollowed += 1;
+  zoneCounts() += 1;
+}
+
+int& zoneCounts() {
+  static int counted = 0;
+  return counted;
 }
 
 void PopUp(int signedAmount, std::string_view reason) {

@@ -58,6 +58,8 @@ bool Clamp();
 void Tally(int amount);
 // 4. One more rule not followed in this level.
 void Count();
+// How many times a zone has run Count in this run; the belt and other HUD rules count apart.
+int& zoneCounts();
 // 5. The signed coin pop-up with its reason.
 void PopUp(int signedAmount, std::string_view reason);
 // 6. The level manager hears that the last fault was a rule, and how long the next message stays.

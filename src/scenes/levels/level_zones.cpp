@@ -8,6 +8,8 @@
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/object.h"
+#include "game/rules/instant_loss.h"
+#include "game/rules/one_way.h"
 #include "scenes/levels/level_build.h"
 #include "scenes/levels/level_props.h"
 
@@ -34,6 +36,20 @@ void warnOnce(const std::string& kind) {
   }
 }
 
+// A judged zone whose line asks for an instant loss, and whose behaviour does not end the level
+// itself, gets the watcher that does.
+void watchForInstantLoss(engine::Object& zone, const PlacedZone& placed) {
+  static const std::set<std::string> kOwnHandling = {"stop_sign", "yield_sign", "u_turn"};
+  const bool handled = kOwnHandling.count(placed.line.zone) > 0 || zone.get<game::OneWay>();
+  if (!placed.line.instantLoss || !placed.kind->counts || handled) {
+    return;
+  }
+  auto& watch = zone.add<game::InstantLoss>();
+  for (const auto& volume : placed.volumes) {
+    watch.volumes.push_back({volume.base, volume.heading, volume.size});
+  }
+}
+
 }  // namespace
 
 void buildZones(engine::Scene& scene, const game::levels::LevelLayout& layout,
@@ -54,6 +70,7 @@ void buildZones(engine::Scene& scene, const game::levels::LevelLayout& layout,
     } else {
       warnOnce(placed.line.zone);
     }
+    watchForInstantLoss(zone, placed);
     for (const auto& post : placed.signs) {
       addSign(signs, post, assetRoot);
     }

@@ -6,6 +6,8 @@
 
 #include "game/levels/level_loader.h"
 #include "game/map/map_model.h"
+#include "scenes/tasks/task_kinds.h"
+#include "scenes/traffic/road_user_kinds.h"
 
 namespace game::levels {
 namespace {
@@ -20,6 +22,9 @@ const map::MapModel& town() {
 }
 
 TEST(LevelFilesTest, EveryShippedLevelLoadsAndItsRoutePlans) {
+  // The game knows the task and road-user kinds once its scenes are registered, as at start.
+  scenes::tasks::registerTaskKinds();
+  scenes::traffic::registerRoadUserKinds();
   const auto files = levelFiles(kAssets / kLevelFolder);
   ASSERT_GE(files.size(), 5u);
   for (const auto& file : files) {
@@ -38,7 +43,9 @@ TEST(LevelFilesTest, EveryShippedLevelLoadsAndItsRoutePlans) {
     ASSERT_EQ(level.spots.size(), level.file.spots.size());
     const PlacedSpot& last = level.spots.back();
     EXPECT_TRUE(last.line.kind == SpotLine::Kind::Bay || last.line.stop);
-    EXPECT_EQ(level.file.next, level.file.number + 1);
+    // The next level follows, or 0 after the last level of a mode.
+    EXPECT_TRUE(level.file.next == level.file.number + 1 || level.file.next == 0)
+        << "next " << level.file.next;
     for (const PlacedZone& zone : level.zones) {
       EXPECT_FALSE(zone.volumes.empty()) << zone.line.zone;
     }
