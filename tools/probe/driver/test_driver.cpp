@@ -32,6 +32,7 @@ using State = game::GameManager::AllGameStates;
 constexpr float kWheelGripRadius = 0.7f;    // share of the wheel's radius the finger holds at
 constexpr float kWheelReach = 150.0f;       // degrees either side of the top the finger may go
 constexpr float kWheelStepDegrees = 60.0f;  // most the finger turns the wheel in one frame
+constexpr double kGlanceSeconds = 0.2;      // s between looks for a message to answer
 constexpr double kButtonCooldown = 0.4;     // s between taps on one button, as a person's
 constexpr float kHalfWheelbase = 1.35f;     // m from the body's centre to the front axle
 constexpr float kRestingSpeed = 0.3f;       // m/s below which the brake pedal is let go
@@ -174,6 +175,7 @@ class Drive {
   PedalFoot foot_;
   double clock_ = 0;
   double lastTap_ = -1;
+  double lastGlance_ = -1;
   double metres_ = 0;
   std::optional<glm::vec2> lastPosition_;
   int startLives_ = -1;
@@ -207,6 +209,12 @@ void Drive::tapOnce(const char* button) {
 }
 
 bool Drive::answerMessages() {
+  // A glance at the screen every so often, as a driver's: looking for every button each frame
+  // would cost more than the rest of the drive.
+  if (clock_ - lastGlance_ < kGlanceSeconds) {
+    return false;
+  }
+  lastGlance_ = clock_;
   // An instructor's message that asks for OK, and a revive offer the driver always declines.
   for (const char* button : {"OKOnFullNotification", "NoThanksOnRevive"}) {
     if (panel_.buttonAt(button)) {
