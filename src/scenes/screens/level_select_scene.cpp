@@ -57,8 +57,8 @@ void buildLevelButton(Object& content, game::LevelSelect& screen, const ListLayo
 
 void buildRoad(Object& canvas, game::LevelSelect& screen, const ListLayout& layout) {
   const float contentWidth = kSpacing * static_cast<float>(layout.levels);
-  label(canvas, "Heading", ui::kCentre, {0, -kRoadHeight / 2 - 40}, {kViewWidth, 36}, layout.heading,
-        {style::kTextBody, style::kMuted});
+  label(canvas, "Heading", ui::kCentre, {0, -kRoadHeight / 2 - 40}, {kViewWidth, 36},
+        layout.heading, {style::kTextBody, style::kMuted});
   Object& road = ui::rect(canvas, "Road", ui::kCentre, {0, 10}, {kViewWidth + 40, kRoadHeight});
   ui::panel(road, glm::vec4(0.09f, 0.1f, 0.11f, 1), style::kCorner * 2).raycastTarget = false;
   ScrollParts scroll = horizontalScroll(road, "LevelScroll", ui::kCentre, {0, 0},
@@ -166,11 +166,11 @@ void buildSeasonsSelectScene(Scene& scene) {
   chooserCard(*canvas, screen, "Snow", kX, "card_snow", tr("雪天", "Snow"),
               tr("在冰雪路面上安全驾驶", "Drive safely on snow and ice"), "OpenSnow", {});
   UnlockPopupSetup fog{"Fog",      "Fog mode",          icon("card_fog"),   &screen,
-                      "",         "FogOpenStore",      "FogLaterLocked",   "FogUnlocked",
-                      "FogLater", "FogCongratsTryNow", "FogCongratsLater", true};
+                       "",         "FogOpenStore",      "FogLaterLocked",   "FogUnlocked",
+                       "FogLater", "FogCongratsTryNow", "FogCongratsLater", true};
   UnlockPopupSetup snow{"Snow",      "Snow mode",          icon("card_snow"),   &screen,
-                       "",          "SnowOpenStore",      "SnowLaterLocked",   "SnowUnlocked",
-                       "SnowLater", "SnowCongratsTryNow", "SnowCongratsLater", true};
+                        "",          "SnowOpenStore",      "SnowLaterLocked",   "SnowUnlocked",
+                        "SnowLater", "SnowCongratsTryNow", "SnowCongratsLater", true};
   screen.fog = &buildUnlockPopups(*canvas, fog);
   game::LevelSelect::ConfigureSeasonOffer(*screen.fog, true);
   screen.snow = &buildUnlockPopups(*canvas, snow);

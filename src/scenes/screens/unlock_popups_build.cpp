@@ -14,7 +14,8 @@ constexpr glm::vec2 kWide{236, 56};
 constexpr float kButtonsY = -style::kGap * 1.5f;
 
 // English only where the pop-up must be, else the run's language.
-std::string words(const UnlockPopupSetup& setup, std::string_view chinese, std::string_view english) {
+std::string words(const UnlockPopupSetup& setup, std::string_view chinese,
+                  std::string_view english) {
   return setup.englishOnly ? std::string(english) : tr(chinese, english);
 }
 
@@ -50,8 +51,9 @@ game::ModeUnlockPopups& buildUnlockPopups(Object& canvas, const UnlockPopupSetup
   auto& popups = holder.add<game::ModeUnlockPopups>();
 
   // Locked: the balance falls short.
-  Object& locked = popupCard(canvas, setup, "LockedPopUp",
-                             words(setup, setup.modeName + "未解锁", setup.modeName + " is locked"));
+  Object& locked =
+      popupCard(canvas, setup, "LockedPopUp",
+                words(setup, setup.modeName + "未解锁", setup.modeName + " is locked"));
   popups.lockedOfferText = &message(locked, "");
   popups.locked = &modalRoot(locked);
   const float third = (kCard.x - 4 * style::kGap) / 3;
