@@ -4,20 +4,43 @@
 #include <spdlog/spdlog.h>
 
 #include <cstdlib>
+#include <string>
 
 namespace platform {
+
+namespace {
+
+std::string noDisplay(const std::string& reason) {
+  const char* display = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  std::string hint = (!display || !*display) && (!wayland || !*wayland)
+                         ? " Neither DISPLAY nor WAYLAND_DISPLAY is set: run the game on a "
+                           "desktop or under xvfb-run."
+                         : "";
+  return "No display to open the window on (SDL: " + reason + ")." + hint;
+}
+
+// With no real display SDL falls back to drivers that draw nowhere; a window nobody can see is
+// no game, unless someone asked for such a driver by name.
+bool onlyAnInvisibleDisplay() {
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if (asked != nullptr && *asked) {
+    return false;
+  }
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  return driver == "offscreen" || driver == "dummy";
+}
+
+}  // namespace
 
 Opened<Window> Window::create(const WindowOptions& options) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");  // GLES through EGL on X11 as on a phone
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    const char* display = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    std::string hint = (!display || !*display) && (!wayland || !*wayland)
-                           ? " Neither DISPLAY nor WAYLAND_DISPLAY is set: run the game on a "
-                             "desktop, under xvfb-run, or with --headless."
-                           : "";
-    return Opened<Window>::failure(std::string("No display to open the window on (SDL: ") +
-                                   SDL_GetError() + ")." + hint);
+    return Opened<Window>::failure(noDisplay(SDL_GetError()));
+  }
+  if (onlyAnInvisibleDisplay()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return Opened<Window>::failure(noDisplay("only an invisible display driver is available"));
   }
   std::unique_ptr<Window> window(new Window());
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;

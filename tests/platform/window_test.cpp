@@ -5,8 +5,11 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <string>
 
-TEST(Window, NoDisplayGivesAClearErrorText) {
+// Opens a window in a child with no display; `driver` is the SDL video driver asked for by
+// name, or null to let SDL pick (it falls back to drivers that draw nowhere).
+void expectNoDisplayError(const char* driver) {
   int pipeFds[2];
   ASSERT_EQ(pipe(pipeFds), 0);
   pid_t child = fork();
@@ -15,7 +18,11 @@ TEST(Window, NoDisplayGivesAClearErrorText) {
     close(pipeFds[0]);
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
-    setenv("SDL_VIDEODRIVER", "x11", 1);
+    if (driver != nullptr) {
+      setenv("SDL_VIDEODRIVER", driver, 1);
+    } else {
+      unsetenv("SDL_VIDEODRIVER");
+    }
     auto window = platform::Window::create();
     std::string error = window.error;
     if (write(pipeFds[1], error.data(), error.size()) < 0)
@@ -35,6 +42,12 @@ TEST(Window, NoDisplayGivesAClearErrorText) {
   EXPECT_EQ(WEXITSTATUS(status), 0) << "a window opened with no display";
   EXPECT_NE(error.find("No display"), std::string::npos) << error;
   EXPECT_NE(error.find("DISPLAY"), std::string::npos) << error;
+}
+
+TEST(Window, NoDisplayGivesAClearErrorText) {
+  expectNoDisplayError("x11");
+  // Left to itself SDL would settle for an invisible driver and the game would run unseen.
+  expectNoDisplayError(nullptr);
 }
 
 // Runs where there is a display (a desktop, or under xvfb-run).
