@@ -34,13 +34,40 @@ bool judged(const engine::Collider& other) {
 
 }  // namespace
 
+void LatchedSpeedZone::onTriggerEnter(engine::Collider& other) {
+  if (zone::isPlayerCar(other)) {
+    presence_.arrive();
+  }
+}
+
+void LatchedSpeedZone::onTriggerExit(engine::Collider& other) {
+  if (zone::isPlayerCar(other) && presence_.leave()) {
+    damageReceived = false;
+  }
+}
+
+bool LatchedSpeedZone::judgeable(const engine::Collider& other) const {
+  return judged(other) && !damageReceived;
+}
+
+void LatchedSpeedZone::judgeBelowOrOutside(const std::string& text,
+                                           const zone::NightHintTexts& hints) {
+  chargeAndShow(zone::RoadSignPenalty(), text);
+  damageReceived = true;
+  if (zone::hudRuns()) {
+    zone::Redraw();
+  }
+  zone::NightHints(hints);
+  zone::LoseCheck();
+}
+
 void SpeedLimits::awake() {
   reason = AdShow::AdFanYi("超过限速！", "Speed limit exceeded!");
   schoolLimitText = AdShow::AdFanYi("未遵守限速！", "Speed limit not followed!");
 }
 
 void SpeedLimits::onTriggerStay(engine::Collider& other) {
-  if (!judged(other) || damageReceived || !zone::aboveMph(zone::playerSpeed(), speedLimit)) {
+  if (!judgeable(other) || !zone::aboveMph(zone::playerSpeed(), speedLimit)) {
     return;
   }
   if (!zone::manager()->isFreeMode) {
@@ -58,18 +85,6 @@ void SpeedLimits::onTriggerStay(engine::Collider& other) {
   zone::LoseCheck();
 }
 
-void SpeedLimits::onTriggerEnter(engine::Collider& other) {
-  if (zone::isPlayerCar(other)) {
-    presence_.arrive();
-  }
-}
-
-void SpeedLimits::onTriggerExit(engine::Collider& other) {
-  if (zone::isPlayerCar(other) && presence_.leave()) {
-    damageReceived = false;
-  }
-}
-
 void MinSpeedLimit::awake() {
   reason = AdShow::AdFanYi("保持最低限速！", "Maintain the minimum speed limit!");
   hints = zone::NightHintTexts::make();
@@ -77,7 +92,7 @@ void MinSpeedLimit::awake() {
 
 void MinSpeedLimit::onTriggerStay(engine::Collider& other) {
   const float mph = zone::playerSpeed() * zone::kMphPerSpeed;
-  if (!judged(other) || damageReceived || mph >= static_cast<float>(speedLimit)) {
+  if (!judgeable(other) || mph >= static_cast<float>(speedLimit)) {
     return;
   }
   std::string text = reason;
@@ -86,25 +101,7 @@ void MinSpeedLimit::onTriggerStay(engine::Collider& other) {
   } else if (isDontBlockRoad) {
     text = AdShow::AdFanYi("不要堵塞路口！", "Don't block the box!");
   }
-  chargeAndShow(zone::RoadSignPenalty(), text);
-  damageReceived = true;
-  if (zone::hudRuns()) {
-    zone::Redraw();
-  }
-  zone::NightHints(hints);
-  zone::LoseCheck();
-}
-
-void MinSpeedLimit::onTriggerEnter(engine::Collider& other) {
-  if (zone::isPlayerCar(other)) {
-    presence_.arrive();
-  }
-}
-
-void MinSpeedLimit::onTriggerExit(engine::Collider& other) {
-  if (zone::isPlayerCar(other) && presence_.leave()) {
-    damageReceived = false;
-  }
+  judgeBelowOrOutside(text, hints);
 }
 
 void MinMaxSpeedLimit::awake() {
@@ -116,30 +113,12 @@ void MinMaxSpeedLimit::onTriggerStay(engine::Collider& other) {
   const float v = zone::playerSpeed() * kWindowFactor;
   const bool outside =
       v < static_cast<float>(minSpeedLimit) || v > static_cast<float>(maxSpeedLimit);
-  if (!judged(other) || damageReceived || !outside) {
+  if (!judgeable(other) || !outside) {
     return;
   }
   const std::string text =
       isDontBlockRoad ? AdShow::AdFanYi("不要堵塞道路！", "Don't block the road!") : reason;
-  chargeAndShow(zone::RoadSignPenalty(), text);
-  damageReceived = true;
-  if (zone::hudRuns()) {
-    zone::Redraw();
-  }
-  zone::NightHints(hints);
-  zone::LoseCheck();
-}
-
-void MinMaxSpeedLimit::onTriggerEnter(engine::Collider& other) {
-  if (zone::isPlayerCar(other)) {
-    presence_.arrive();
-  }
-}
-
-void MinMaxSpeedLimit::onTriggerExit(engine::Collider& other) {
-  if (zone::isPlayerCar(other) && presence_.leave()) {
-    damageReceived = false;
-  }
+  judgeBelowOrOutside(text, hints);
 }
 
 void MultipleSpeedLimit::awake() {
@@ -155,7 +134,7 @@ void MultipleSpeedLimit::start() {
   reason = night ? nightReason : dayReason;
 }
 
-void MultipleSpeedLimit::onTriggerStay(engine::Collider& other) {
+void SteppedSpeedZone::onTriggerStay(engine::Collider& other) {
   if (judged(other) && zone::aboveMph(zone::playerSpeed(), speedLimit) && step_.take()) {
     chargeEveryStep(reason, hints);
   }
@@ -164,12 +143,6 @@ void MultipleSpeedLimit::onTriggerStay(engine::Collider& other) {
 void BridgeSpeedLimit::awake() {
   reason = AdShow::AdFanYi("遵守桥上限速！！", "Keep to the bridge speed limit!");
   hints = zone::NightHintTexts::make();
-}
-
-void BridgeSpeedLimit::onTriggerStay(engine::Collider& other) {
-  if (judged(other) && zone::aboveMph(zone::playerSpeed(), speedLimit) && step_.take()) {
-    chargeEveryStep(reason, hints);
-  }
 }
 
 }  // namespace game

@@ -11,94 +11,93 @@
 
 namespace game {
 
-class SpeedLimits : public engine::Component {
+// What the once-per-pass zones share: the pass starts when the car's first collider comes in and
+// ends when its last one leaves, and `damageReceived` holds from the judgement to the pass's end.
+class LatchedSpeedZone : public engine::Component {
+ public:
+  bool damageReceived = false;  // this pass has been judged
+
+  void onTriggerEnter(engine::Collider& other) override;
+  void onTriggerExit(engine::Collider& other) override;
+
+ protected:
+  // True when this pass may still be judged: the player's car, in a level, not judged yet.
+  bool judgeable(const engine::Collider& other) const;
+  // The lower-limit and window zones' judgement: charge, latch, redraw, hints and lose check.
+  void judgeBelowOrOutside(const std::string& text, const zone::NightHintTexts& hints);
+
+ private:
+  zone::Presence presence_;
+};
+
+class SpeedLimits : public LatchedSpeedZone {
  public:
   static constexpr int kDefaultLimit = 50;
   int speedLimit = kDefaultLimit;
   bool isSchoolSpeedLimit = false;
-  bool damageReceived = false;  // this pass has been judged
   std::string reason;
   std::string schoolLimitText;
 
   void awake() override;
-  void onTriggerEnter(engine::Collider& other) override;
   void onTriggerStay(engine::Collider& other) override;
-  void onTriggerExit(engine::Collider& other) override;
-
- private:
-  zone::Presence presence_;
 };
 
-class MinSpeedLimit : public engine::Component {
+class MinSpeedLimit : public LatchedSpeedZone {
  public:
   int speedLimit = SpeedLimits::kDefaultLimit;
   bool isDontBlockRoad = false;
   bool slowTraffic = false;
-  bool damageReceived = false;
   std::string reason;
   zone::NightHintTexts hints;
 
   void awake() override;
-  void onTriggerEnter(engine::Collider& other) override;
   void onTriggerStay(engine::Collider& other) override;
-  void onTriggerExit(engine::Collider& other) override;
-
- private:
-  zone::Presence presence_;
 };
 
-class MinMaxSpeedLimit : public engine::Component {
+class MinMaxSpeedLimit : public LatchedSpeedZone {
  public:
   static constexpr float kWindowFactor = 2.0f;  // this zone reads the speed times 2
   int minSpeedLimit = 30;
   int maxSpeedLimit = 80;
   bool isDontBlockRoad = false;
-  bool damageReceived = false;
   std::string reason;
   zone::NightHintTexts hints;
 
   void awake() override;
-  void onTriggerEnter(engine::Collider& other) override;
   void onTriggerStay(engine::Collider& other) override;
-  void onTriggerExit(engine::Collider& other) override;
-
- private:
-  zone::Presence presence_;
 };
 
-// An upper limit that is lower at night. It charges on every physics step above the limit.
-class MultipleSpeedLimit : public engine::Component {
+// An upper limit charged on every physics step the car is above it, once a step however many of
+// the car's colliders are inside.
+class SteppedSpeedZone : public engine::Component {
+ public:
+  int speedLimit = SpeedLimits::kDefaultLimit;  // the one in force
+  std::string reason;
+  zone::NightHintTexts hints;
+
+  void fixedUpdate() override { step_.open(); }
+  void onTriggerStay(engine::Collider& other) override;
+
+ private:
+  zone::StepGate step_;
+};
+
+// An upper limit that is lower at night, fixed before the first frame.
+class MultipleSpeedLimit : public SteppedSpeedZone {
  public:
   int daySpeedLimit = SpeedLimits::kDefaultLimit;
   int nightSpeedLimit = 30;
-  int speedLimit = SpeedLimits::kDefaultLimit;  // the one in force, fixed before the first frame
   std::string dayReason;
   std::string nightReason;
-  std::string reason;
-  zone::NightHintTexts hints;
 
   void awake() override;
   void start() override;
-  void fixedUpdate() override { step_.open(); }
-  void onTriggerStay(engine::Collider& other) override;
-
- private:
-  zone::StepGate step_;
 };
 
-// An upper limit over a bridge, charged on every physics step above it.
-class BridgeSpeedLimit : public engine::Component {
+// An upper limit over a bridge.
+class BridgeSpeedLimit : public SteppedSpeedZone {
  public:
-  int speedLimit = SpeedLimits::kDefaultLimit;
-  std::string reason;
-  zone::NightHintTexts hints;
-
   void awake() override;
-  void fixedUpdate() override { step_.open(); }
-  void onTriggerStay(engine::Collider& other) override;
-
- private:
-  zone::StepGate step_;
 };
 
 }  // namespace game
