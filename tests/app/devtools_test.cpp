@@ -8,11 +8,13 @@
 #include "game/levels/current_level.h"
 #include "game/levels/level_loader.h"
 #include "probe_session.h"
+#include "probe_support.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 using Json = nlohmann::json;
+using probesupport::ask;
 
 constexpr int kCatalogueCars = 49;
 constexpr const char* kLessonPrefix = "Level_1_";
@@ -34,12 +36,6 @@ Lessons shippedLessons() {
     }
   }
   return lessons;
-}
-
-Json ask(probe::Session& session, const std::string& command) {
-  Json answer = Json::parse(session.run(command));
-  EXPECT_TRUE(answer["ok"].get<bool>()) << command << " -> " << answer.dump();
-  return answer;
 }
 
 int count(const Json& log, const std::string& colour, const std::string& start) {

@@ -6,19 +6,15 @@
 #include <tuple>
 
 #include "probe_session.h"
+#include "probe_support.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 using Json = nlohmann::json;
+using probesupport::ask;
 
 constexpr double kLessonSeconds = 300;
-
-Json ask(probe::Session& session, const std::string& command) {
-  Json answer = Json::parse(session.run(command));
-  EXPECT_TRUE(answer["ok"].get<bool>()) << command << " -> " << answer.dump();
-  return answer;
-}
 
 // A fresh install at `fps`, straight into `level`, driven lawfully to its end.
 Json driveFresh(const std::string& level, int fps, bool reckless = false) {

@@ -10,20 +10,16 @@
 #include "game/vehicle/cars.h"
 #include "platform/settings_sqlite.h"
 #include "probe_session.h"
+#include "probe_support.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 using Json = nlohmann::json;
+using probesupport::ask;
 
 constexpr std::int64_t kDay = 86400;
 constexpr std::int64_t kFirstDay = 1767225600;  // 2026-01-01T00:00:00Z
-
-Json ask(probe::Session& session, const std::string& command) {
-  Json answer = Json::parse(session.run(command));
-  EXPECT_TRUE(answer["ok"].get<bool>()) << command << " -> " << answer.dump();
-  return answer;
-}
 
 bool tapped(probe::Session& session, const std::string& action) {
   return Json::parse(session.run("tap " + action))["ok"].get<bool>();

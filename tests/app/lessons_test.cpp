@@ -10,19 +10,15 @@
 #include <vector>
 
 #include "probe_session.h"
+#include "probe_support.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 using Json = nlohmann::json;
+using probesupport::ask;
 
 constexpr double kLessonSeconds = 300;  // game time; a careful lesson takes well under this
-
-Json ask(probe::Session& session, const std::string& command) {
-  Json answer = Json::parse(session.run(command));
-  EXPECT_TRUE(answer["ok"].get<bool>()) << command << " -> " << answer.dump();
-  return answer;
-}
 
 // Scene names of the shipped level files ("Level_1_3", "Night_1_7"), in a stable order.
 std::vector<std::string> shippedLevels() {

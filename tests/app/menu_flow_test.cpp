@@ -10,26 +10,15 @@
 #include "engine/scene/object.h"
 #include "engine/ui/ui_image.h"
 #include "probe_session.h"
+#include "probe_support.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 using Json = nlohmann::json;
-
-Json ask(probe::Session& session, const std::string& command) {
-  Json answer = Json::parse(session.run(command));
-  EXPECT_TRUE(answer["ok"].get<bool>()) << command << " -> " << answer.dump();
-  return answer;
-}
-
-bool contains(const Json& list, const std::string& wanted) {
-  for (const auto& item : list) {
-    if (item == wanted) {
-      return true;
-    }
-  }
-  return false;
-}
+using probesupport::ask;
+using probesupport::contains;
+using probesupport::freshInstall;
 
 bool anyStartsWith(const Json& list, const std::string& prefix) {
   for (const auto& item : list) {
@@ -136,26 +125,25 @@ INSTANTIATE_TEST_SUITE_P(Languages, MenuFlow,
                                                  "已暂停", "载入中…"}),
                          [](const auto& info) { return std::string(info.param.language); });
 
-app::Options freshInstall(const testsupport::TempDir& dir) {
-  app::Options options;
-  options.dataDir = dir.str();
-  options.language = "en";
-  return options;
+// A newcomer's first visit: the title, the location question declined, the first instructor,
+// and back from the lesson list to the home screen.
+void firstVisitToHome(probe::Session& session) {
+  ASSERT_EQ(session.start(), "");
+  ask(session, "wait 2.5");
+  ask(session, "tap TapToContinue");
+  ask(session, "wait 1.5");
+  session.run("tap dialog:Deny");
+  ask(session, "tap SelectCharacter:0");
+  ask(session, "wait 0.5");
+  ask(session, "tap BackButton");
+  ask(session, "wait 0.5");
 }
 
 TEST(ModeUnlocks, AWatchedVideoOpensTheChallengesForGood) {
   testsupport::TempDir dir;
   {
     probe::Session session(freshInstall(dir));
-    ASSERT_EQ(session.start(), "");
-    ask(session, "wait 2.5");
-    ask(session, "tap TapToContinue");
-    ask(session, "wait 1.5");
-    session.run("tap dialog:Deny");
-    ask(session, "tap SelectCharacter:0");
-    ask(session, "wait 0.5");
-    ask(session, "tap BackButton");
-    ask(session, "wait 0.5");
+    ASSERT_NO_FATAL_FAILURE(firstVisitToHome(session));
     ask(session, "tap OpenMission");
     ask(session, "tap AdFreeChallengeUnlockedNowUnlocked");
     ask(session, "wait 6");  // the stand-in video plays for five seconds
@@ -183,15 +171,7 @@ TEST(ModeUnlocks, CoinsFromTheShopsVideosBuyNightDrivingForGood) {
   testsupport::TempDir dir;
   {
     probe::Session session(freshInstall(dir));
-    ASSERT_EQ(session.start(), "");
-    ask(session, "wait 2.5");
-    ask(session, "tap TapToContinue");
-    ask(session, "wait 1.5");
-    session.run("tap dialog:Deny");
-    ask(session, "tap SelectCharacter:0");
-    ask(session, "wait 0.5");
-    ask(session, "tap BackButton");
-    ask(session, "wait 0.5");
+    ASSERT_NO_FATAL_FAILURE(firstVisitToHome(session));
     ask(session, "tap OpenStore");
     ask(session, "wait 0.5");
     for (int video = 0; video < 2; ++video) {

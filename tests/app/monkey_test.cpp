@@ -7,24 +7,19 @@
 #include "app/game_host.h"
 #include "platform/settings_sqlite.h"
 #include "probe_session.h"
+#include "probe_support.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 using Json = nlohmann::json;
+using probesupport::freshInstall;
 
 constexpr int kSeconds = 60;  // game seconds a seed plays
 
 Json play(probe::Session& session, int seed) {
   return Json::parse(
       session.run("monkey " + std::to_string(seed) + " " + std::to_string(kSeconds)));
-}
-
-app::Options freshInstall(const testsupport::TempDir& dir) {
-  app::Options options;
-  options.dataDir = dir.str();
-  options.language = "en";
-  return options;
 }
 
 TEST(Monkey, ShortSeededRunsFindNoFault) {

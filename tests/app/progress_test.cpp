@@ -5,30 +5,20 @@
 #include <string>
 
 #include "probe_session.h"
+#include "probe_support.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 using Json = nlohmann::json;
-
-Json ask(probe::Session& session, const std::string& command) {
-  Json answer = Json::parse(session.run(command));
-  EXPECT_TRUE(answer["ok"].get<bool>()) << command << " -> " << answer.dump();
-  return answer;
-}
-
-app::Options optionsFor(const testsupport::TempDir& dir) {
-  app::Options options;
-  options.dataDir = dir.str();
-  options.language = "en";
-  return options;
-}
+using probesupport::ask;
+using probesupport::freshInstall;
 
 TEST(Progress, StarsCoinsAndTheUnlockOfAWonLessonSurviveARestart) {
   testsupport::TempDir dir;
   Json balance;
   {
-    probe::Session first(optionsFor(dir));
+    probe::Session first(freshInstall(dir));
     ASSERT_EQ(first.start(), "");
     ask(first, "wait 2.5");
     Json before = ask(first, "get coinbalance");
@@ -38,7 +28,7 @@ TEST(Progress, StarsCoinsAndTheUnlockOfAWonLessonSurviveARestart) {
     balance = ask(first, "get coinbalance")["value"];
     EXPECT_GT(balance.get<int>(), before["value"].get<int>()) << "a win pays";
   }
-  probe::Session second(optionsFor(dir));
+  probe::Session second(freshInstall(dir));
   ASSERT_EQ(second.start(), "");
   ask(second, "wait 2.5");
   EXPECT_EQ(ask(second, "get coinbalance")["value"], balance);

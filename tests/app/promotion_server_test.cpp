@@ -18,6 +18,7 @@
 #include "game/services/bad_servers.h"
 #include "game/services/promo_server.h"
 #include "probe_session.h"
+#include "probe_support.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -25,6 +26,7 @@ namespace {
 using Json = nlohmann::json;
 using game::testing_support::BadServer;
 using game::testing_support::PromoServer;
+using probesupport::ask;
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kLesson = "Level_1_2";
@@ -50,12 +52,6 @@ const char* const kKeptKeys[] = {"coinbalance",
                                  "city_driving_star_1",
                                  "city_driving_bonus",
                                  "dynamicVersionCityDriving"};
-
-Json ask(probe::Session& session, const std::string& command) {
-  Json answer = Json::parse(session.run(command));
-  EXPECT_TRUE(answer["ok"].get<bool>()) << command << " -> " << answer.dump();
-  return answer;
-}
 
 bool tapped(probe::Session& session, const std::string& action) {
   return Json::parse(session.run("tap " + action))["ok"].get<bool>();

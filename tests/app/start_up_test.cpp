@@ -6,26 +6,14 @@
 #include <nlohmann/json.hpp>
 
 #include "probe_session.h"
+#include "probe_support.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 using Json = nlohmann::json;
-
-Json ask(probe::Session& session, const std::string& command) {
-  Json answer = Json::parse(session.run(command));
-  EXPECT_TRUE(answer["ok"].get<bool>()) << command << " -> " << answer.dump();
-  return answer;
-}
-
-bool contains(const Json& list, const std::string& wanted) {
-  for (const auto& item : list) {
-    if (item == wanted) {
-      return true;
-    }
-  }
-  return false;
-}
+using probesupport::ask;
+using probesupport::contains;
 
 app::Options optionsFor(const testsupport::TempDir& dir, bool offline) {
   app::Options options;

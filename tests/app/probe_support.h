@@ -1,0 +1,40 @@
+#pragma once
+// What the tests that play the real game through the probe share: asking a command and reading
+// its answer, and looking for a text or an action in the lists `state` gives.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "probe_session.h"
+#include "support/temp_dir.h"
+
+namespace probesupport {
+
+using Json = nlohmann::json;
+
+// Runs one probe command and expects it to succeed; the answer either way.
+inline Json ask(probe::Session& session, const std::string& command) {
+  Json answer = Json::parse(session.run(command));
+  EXPECT_TRUE(answer["ok"].get<bool>()) << command << " -> " << answer.dump();
+  return answer;
+}
+
+// A fresh install in `dir`, in English.
+inline app::Options freshInstall(const testsupport::TempDir& dir) {
+  app::Options options;
+  options.dataDir = dir.str();
+  options.language = "en";
+  return options;
+}
+
+inline bool contains(const Json& list, const std::string& wanted) {
+  for (const auto& item : list) {
+    if (item == wanted) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace probesupport
