@@ -8,21 +8,15 @@
 
 #include "engine/physics/physics.h"
 #include "engine/physics/wheel_collider.h"
-#include "game/vehicle/vehicle_fixture.h"
+#include "game/vehicle/drive_figures.h"
 
 namespace game::testing_support {
 namespace {
 
 constexpr float kMetresPerSecondPerMph = 1.0f / (2.7f * 1.3f);
-constexpr float kFreshSteer = 0.5f;  // a fresh install's full wheel, after its sensitivity
-constexpr double kSettle = 5.0;      // s: past the gearbox's start-up lock
 
-class DriveTest : public VehicleTest {
+class DriveTest : public DriveFiguresTest {
  protected:
-  float forwardOf(const glm::vec3& from) const {
-    return glm::dot(position() - from, car->object().forward());
-  }
-
   // Flat out for `seconds`; the highest mph seen.
   float topSpeedRun(double seconds) {
     float top = 0;
@@ -38,79 +32,17 @@ class DriveTest : public VehicleTest {
 TEST_F(DriveTest, DefaultCarDrivesBrakesReversesAndTurns) {
   spawn("Ford_Mustang");
   run(kSettle);
-
-  // Creep: ten seconds with both pedals up.
-  glm::vec3 parked = position();
-  run(10);
-  float creep = glm::length(glm::vec2(position().x - parked.x, position().z - parked.z));
-
-  // Pull away to 30 mph.
-  double toThirty = run(20, [&] {
-    pedals(kForwardPedal, 0);
-    return mph() < 30;
-  });
-
-  // Brake from 30 mph: the furthest it gets before it stands (then reverse takes over).
-  glm::vec3 braking = position();
-  float stopping = 0;
-  run(6, [&] {
-    pedals(0, kBrakePedal);
-    stopping = std::max(stopping, forwardOf(braking));
-    return true;
-  });
-  // Keep the pedal down: the gearbox goes into reverse and backs the car away.
-  float reverseMph = 0;
-  glm::vec3 reversing = position();
-  run(6, [&] {
-    pedals(0, kBrakePedal);
-    reverseMph = std::max(reverseMph, mph());
-    return true;
-  });
-  float backed = -forwardOf(reversing);
-
-  // Stop, then circle at 10 mph with a fresh install's full steering.
-  run(3, [&] {
-    pedals(0, kBrakePedal);
-    return mph() > 0.5f;
-  });
-  run(3, [&] {
-    pedals(0, 0);
-    return true;
-  });
-  car->steerAmount = kFreshSteer;
-  float yawRate = 0;
-  float circleSpeed = 0;
-  int samples = 0;
-  double elapsed = 0;
-  run(14, [&] {
-    pedals(mph() < 10 ? kForwardPedal : 0, 0);
-    elapsed += kFrame;
-    if (elapsed > 8) {
-      yawRate += std::abs(body().angularVelocity().y);
-      circleSpeed += glm::length(body().velocity());
-      ++samples;
-    }
-    return true;
-  });
-  float radius = (circleSpeed / samples) / (yawRate / samples);
-
-  struct Figure {
-    const char* name;
-    double value, low, high;
-  };
-  const Figure figures[] = {
-      {"creep at rest over 10 s (m)", creep, 0, 0.01},
-      {"0 to 30 mph (s)", toThirty, 3, 6},
-      {"stop from 30 mph (m)", stopping, 0.5, 10},
-      {"reverse top speed (mph)", reverseMph, 3, 15},
-      {"reverse distance in 6 s (m)", backed, 3, 60},
-      {"turning radius at 10 mph (m)", radius, 2, 8},
-  };
-  for (const Figure& figure : figures) {
-    std::printf("  %-32s %8.3f  [%g, %g]\n", figure.name, figure.value, figure.low, figure.high);
-    EXPECT_GE(figure.value, figure.low) << figure.name;
-    EXPECT_LE(figure.value, figure.high) << figure.name;
-  }
+  const PullAway f = pullAwayStopAndReverse();
+  standStill();
+  const float radius = circleRadius(10);
+  expectWithin("Ford_Mustang", {
+                                   {"creep at rest over 10 s (m)", f.creep, 0, 0.01},
+                                   {"0 to 30 mph (s)", f.toThirty, 3, 6},
+                                   {"stop from 30 mph (m)", f.stopping, 0.5, 10},
+                                   {"reverse top speed (mph)", f.reverseMph, 3, 15},
+                                   {"reverse distance in 6 s (m)", f.backed, 3, 60},
+                                   {"turning radius at 10 mph (m)", radius, 2, 8},
+                               });
 }
 
 TEST_F(DriveTest, FullLockAtTopSpeedNeverRollsTheCar) {

@@ -14,14 +14,10 @@
 
 #include "engine/physics/wheel_collider.h"
 #include "game/vehicle/car_model.h"
-#include "game/vehicle/vehicle_fixture.h"
+#include "game/vehicle/drive_figures.h"
 
 namespace game::testing_support {
 namespace {
-
-constexpr float kFreshSteer = 0.5f;  // a fresh install's full wheel, after its sensitivity
-constexpr double kSettle = 5.0;      // s: past the gearbox's start-up lock
-constexpr float kReaction = 0.3f;    // s a player takes to lift off at the speed aimed at
 
 std::vector<std::string> catalogueCars() {
   std::ifstream file(std::string(KB_ASSET_DIR) + "/cars/Car_Data_QX_Android_1_7.json");
@@ -51,74 +47,8 @@ TEST(CatalogueModels, EveryCatalogueCarHasItsOwnModel) {
   EXPECT_EQ(knownCarModels().size(), cars.size());
 }
 
-class CatalogueDrive : public VehicleTest, public ::testing::WithParamInterface<std::string> {
- protected:
-  float forwardOf(const glm::vec3& from) const {
-    return glm::dot(position() - from, car->object().forward());
-  }
-
-  void standStill() {
-    run(4, [&] {
-      pedals(0, kBrakePedal);
-      return mph() > 0.3f;
-    });
-    run(2, [&] {
-      pedals(0, 0);
-      return true;
-    });
-  }
-
-  // Pedal down until the speed aimed at, a reaction's time more, then off: the highest mph.
-  float aimAt(float target) {
-    float peak = 0;
-    float lifted = -1;
-    run(12, [&] {
-      if (lifted < 0 && mph() >= target) {
-        lifted = 0;
-      }
-      if (lifted >= 0) {
-        lifted += static_cast<float>(kFrame);
-      }
-      pedals(lifted < kReaction ? kForwardPedal : 0, 0);
-      peak = std::max(peak, mph());
-      return lifted < 4;
-    });
-    return peak;
-  }
-
-  float circleRadius(float atMph) {
-    car->steerAmount = kFreshSteer;
-    float yawRate = 0, circleSpeed = 0;
-    int samples = 0;
-    double elapsed = 0;
-    run(14, [&] {
-      pedals(mph() < atMph ? kForwardPedal : 0, 0);
-      elapsed += kFrame;
-      if (elapsed > 8) {
-        yawRate += std::abs(body().angularVelocity().y);
-        circleSpeed += glm::length(body().velocity());
-        ++samples;
-      }
-      return true;
-    });
-    car->steerAmount = 0;
-    return (circleSpeed / samples) / std::max(yawRate / samples, 1e-4f);
-  }
-
-  struct Figure {
-    const char* name;
-    double value, low, high;
-  };
-
-  void expectWithin(const std::vector<Figure>& figures) {
-    for (const Figure& figure : figures) {
-      std::printf("  %-22s %-34s %8.3f  [%g, %g]\n", GetParam().c_str(), figure.name, figure.value,
-                  figure.low, figure.high);
-      EXPECT_GE(figure.value, figure.low) << figure.name;
-      EXPECT_LE(figure.value, figure.high) << figure.name;
-    }
-  }
-};
+class CatalogueDrive : public DriveFiguresTest,
+                       public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(CatalogueDrive, SettlesOnFourWheelsAndDrivesToTheFigures) {
   spawn(GetParam());
@@ -129,40 +59,20 @@ TEST_P(CatalogueDrive, SettlesOnFourWheelsAndDrivesToTheFigures) {
   }
   EXPECT_GT(car->object().up().y, 0.99f) << "the car leans at rest";
 
-  glm::vec3 parked = position();
-  run(10);
-  float creep = glm::length(glm::vec2(position().x - parked.x, position().z - parked.z));
-
-  double toThirty = run(20, [&] {
-    pedals(kForwardPedal, 0);
-    return mph() < 30;
-  });
-  glm::vec3 braking = position();
-  float stopping = 0;
-  run(6, [&] {
-    pedals(0, kBrakePedal);
-    stopping = std::max(stopping, forwardOf(braking));
-    return true;
-  });
-  float reverseMph = 0;
-  run(6, [&] {
-    pedals(0, kBrakePedal);
-    reverseMph = std::max(reverseMph, mph());
-    return true;
-  });
+  const PullAway f = pullAwayStopAndReverse();
   standStill();
   float peak = aimAt(25);
   standStill();
   float radius = circleRadius(10);
 
-  expectWithin({
-      {"creep at rest over 10 s (m)", creep, 0, 0.01},
-      {"0 to 30 mph (s)", toThirty, 3, 6},
-      {"stop from 30 mph (m)", stopping, 0.5, 10},
-      {"reverse top speed (mph)", reverseMph, 3, 15},
-      {"peak aiming at 25 mph (mph)", peak, 25, 32},
-      {"turning radius at 10 mph (m)", radius, 2, 8},
-  });
+  expectWithin(GetParam(), {
+                               {"creep at rest over 10 s (m)", f.creep, 0, 0.01},
+                               {"0 to 30 mph (s)", f.toThirty, 3, 6},
+                               {"stop from 30 mph (m)", f.stopping, 0.5, 10},
+                               {"reverse top speed (mph)", f.reverseMph, 3, 15},
+                               {"peak aiming at 25 mph (mph)", peak, 25, 32},
+                               {"turning radius at 10 mph (m)", radius, 2, 8},
+                           });
 }
 
 TEST_P(CatalogueDrive, StaysOnItsWheelsAtFullLockAndTopSpeed) {
@@ -183,7 +93,8 @@ TEST_P(CatalogueDrive, StaysOnItsWheelsAtFullLockAndTopSpeed) {
       return true;
     });
   }
-  expectWithin({{"top speed (mph)", top, 30, 75}, {"lowest up at full lock", lowestUp, 0.8, 1}});
+  expectWithin(GetParam(),
+               {{"top speed (mph)", top, 30, 75}, {"lowest up at full lock", lowestUp, 0.8, 1}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, CatalogueDrive, ::testing::ValuesIn(catalogueCars()),
