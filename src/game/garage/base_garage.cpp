@@ -1,6 +1,7 @@
 // The garage: its start, the category shown, browsing, the model on show, the panel of values,
 // the camera presets and the per-frame refresh.
 #include "game/garage/base_garage.h"
+#include "game/garage/showroom_car.h"
 
 #include <algorithm>
 #include <cmath>
@@ -213,26 +214,11 @@ void BaseGarage::showCarAtPosition(bool arrows) {
   if (car->IsAssetBundle) {
     return;  // a downloadable car has no model among the game's resources
   }
-  auto& make = levelLinks().instantiateCar;
-  engine::Object* model = make ? make(*object().scene(), car->CarName) : nullptr;
+  engine::Object* model = placeShowroomCar(world(), *object().scene(), car->CarName, spawn);
   if (model == nullptr) {
     return;
   }
-  if (spawn != nullptr) {
-    model->setPosition(spawn->position());
-    model->setRotation(spawn->rotation());
-  }
-  // A showroom car stands still and silent: no gravity, no engine hum.
-  if (auto* body = model->get<engine::RigidBody>()) {
-    body->setKinematic(true);
-  }
-  if (auto* hum = model->get<engine::AudioSource>()) {
-    hum->stop();
-  }
   CurrentVisibleCar = model;
-  if (MouseOrbitImproved* orbit = MouseOrbitImproved::Find(world())) {
-    model->setParent(orbit->garageBaseObject.get(), true);
-  }
   if (arrows) {
     showArrows(true);
   }

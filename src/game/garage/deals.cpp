@@ -13,6 +13,7 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
 #include "game/garage/hue_ramp.h"
+#include "game/garage/showroom_car.h"
 #include "game/garage/turntable.h"
 #include "game/level/level_links.h"
 #include "game/screens/actions.h"
@@ -249,23 +250,9 @@ void DealsCarView::spawnCar() {
     at.y = name == "Monster_Bus" ? kTallHeight : kHeight;
     spawn->setPosition(at);
   }
-  auto& make = levelLinks().instantiateCar;
-  engine::Object* model = make ? make(*object().scene(), name) : nullptr;
+  engine::Object* model = placeShowroomCar(world(), *object().scene(), name, spawn);
   if (model == nullptr) {
     return;
-  }
-  if (spawn != nullptr) {
-    model->setPosition(spawn->position());
-    model->setRotation(spawn->rotation());
-  }
-  if (auto* body = model->get<engine::RigidBody>()) {
-    body->setKinematic(true);
-  }
-  if (auto* hum = model->get<engine::AudioSource>()) {
-    hum->stop();
-  }
-  if (MouseOrbitImproved* orbit = MouseOrbitImproved::Find(world())) {
-    model->setParent(orbit->garageBaseObject.get(), true);
   }
   CurrentVisibleCar = model;
   const Cars* cars = model->get<Cars>();
