@@ -119,60 +119,14 @@ bool InputTranslator::translate(const SDL_Event& e, InputEvent& out) {
       out.text = e.text.text;
       return true;
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
-      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
-        return false;
-      bool down = e.type == SDL_MOUSEBUTTONDOWN;
-      mouseDown_ = down;
-      Scale s = scaleFor(e.button.windowID);
-      out.type = down ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp;
-      out.finger = 0;
-      out.x = static_cast<float>(e.button.x) * s.x;
-      out.y = static_cast<float>(e.button.y) * s.y;
-      out.pressed = down;
-      return true;
-    }
-    case SDL_MOUSEMOTION: {
-      if (e.motion.which == SDL_TOUCH_MOUSEID)
-        return false;
-      Scale s = scaleFor(e.motion.windowID);
-      out.type = InputEvent::Type::PointerMove;
-      out.finger = 0;
-      out.x = static_cast<float>(e.motion.x) * s.x;
-      out.y = static_cast<float>(e.motion.y) * s.y;
-      out.pressed = mouseDown_;
-      return true;
-    }
-    case SDL_MOUSEWHEEL: {
-      if (e.wheel.which == SDL_TOUCH_MOUSEID)
-        return false;
-      float sign = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
-      out.type = InputEvent::Type::Wheel;
-      out.wheelX = e.wheel.preciseX * sign;
-      out.wheelY = e.wheel.preciseY * sign;
-      return true;
-    }
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEWHEEL:
+      return translateMouse(e, out);
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP: {
-      if (e.tfinger.touchId == SDL_MOUSE_TOUCHID)
-        return false;
-      bool down = e.type == SDL_FINGERDOWN;
-      int id = fingerFor(e.tfinger.touchId, e.tfinger.fingerId, down);
-      if (id < 0)
-        return false;  // a finger we never saw go down
-      if (e.type == SDL_FINGERUP)
-        releaseFinger(e.tfinger.touchId, e.tfinger.fingerId);
-      Scale s = scaleFor(e.tfinger.windowID);
-      out.type = down ? InputEvent::Type::PointerDown
-                      : (e.type == SDL_FINGERUP ? InputEvent::Type::PointerUp
-                                                : InputEvent::Type::PointerMove);
-      out.finger = id;
-      out.x = e.tfinger.x * static_cast<float>(s.drawableW);
-      out.y = e.tfinger.y * static_cast<float>(s.drawableH);
-      out.pressed = e.type != SDL_FINGERUP;
-      return true;
-    }
+    case SDL_FINGERUP:
+      return translateFinger(e, out);
     case SDL_SENSORUPDATE: {
       SDL_Sensor* sensor = SDL_SensorFromInstanceID(e.sensor.which);
       if (!sensor || SDL_SensorGetType(sensor) != SDL_SENSOR_ACCEL)
@@ -188,24 +142,83 @@ bool InputTranslator::translate(const SDL_Event& e, InputEvent& out) {
     case SDL_APP_DIDENTERFOREGROUND:
       return setForeground(true, out);
     case SDL_WINDOWEVENT:
-      switch (e.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-        case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN:
-          return setForeground(false, out);
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-        case SDL_WINDOWEVENT_RESTORED:
-          return setForeground(true, out);
-        case SDL_WINDOWEVENT_SIZE_CHANGED: {
-          Scale s = scaleFor(e.window.windowID);
-          out.type = InputEvent::Type::Resize;
-          out.width = s.drawableW > 0 ? s.drawableW : e.window.data1;
-          out.height = s.drawableH > 0 ? s.drawableH : e.window.data2;
-          return true;
-        }
-        default:
-          return false;
-      }
+      return translateWindow(e, out);
+    default:
+      return false;
+  }
+}
+
+// The mouse is finger 0; the mouse events SDL makes up from touches are dropped.
+bool InputTranslator::translateMouse(const SDL_Event& e, InputEvent& out) {
+  if (e.type == SDL_MOUSEWHEEL) {
+    if (e.wheel.which == SDL_TOUCH_MOUSEID)
+      return false;
+    float sign = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+    out.type = InputEvent::Type::Wheel;
+    out.wheelX = e.wheel.preciseX * sign;
+    out.wheelY = e.wheel.preciseY * sign;
+    return true;
+  }
+  if (e.type == SDL_MOUSEMOTION) {
+    if (e.motion.which == SDL_TOUCH_MOUSEID)
+      return false;
+    Scale s = scaleFor(e.motion.windowID);
+    out.type = InputEvent::Type::PointerMove;
+    out.finger = 0;
+    out.x = static_cast<float>(e.motion.x) * s.x;
+    out.y = static_cast<float>(e.motion.y) * s.y;
+    out.pressed = mouseDown_;
+    return true;
+  }
+  if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
+    return false;
+  bool down = e.type == SDL_MOUSEBUTTONDOWN;
+  mouseDown_ = down;
+  Scale s = scaleFor(e.button.windowID);
+  out.type = down ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp;
+  out.finger = 0;
+  out.x = static_cast<float>(e.button.x) * s.x;
+  out.y = static_cast<float>(e.button.y) * s.y;
+  out.pressed = down;
+  return true;
+}
+
+bool InputTranslator::translateFinger(const SDL_Event& e, InputEvent& out) {
+  if (e.tfinger.touchId == SDL_MOUSE_TOUCHID)
+    return false;
+  bool down = e.type == SDL_FINGERDOWN;
+  int id = fingerFor(e.tfinger.touchId, e.tfinger.fingerId, down);
+  if (id < 0)
+    return false;  // a finger we never saw go down
+  if (e.type == SDL_FINGERUP)
+    releaseFinger(e.tfinger.touchId, e.tfinger.fingerId);
+  Scale s = scaleFor(e.tfinger.windowID);
+  out.type =
+      down ? InputEvent::Type::PointerDown
+           : (e.type == SDL_FINGERUP ? InputEvent::Type::PointerUp : InputEvent::Type::PointerMove);
+  out.finger = id;
+  out.x = e.tfinger.x * static_cast<float>(s.drawableW);
+  out.y = e.tfinger.y * static_cast<float>(s.drawableH);
+  out.pressed = e.type != SDL_FINGERUP;
+  return true;
+}
+
+bool InputTranslator::translateWindow(const SDL_Event& e, InputEvent& out) {
+  switch (e.window.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+      return setForeground(false, out);
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_RESTORED:
+      return setForeground(true, out);
+    case SDL_WINDOWEVENT_SIZE_CHANGED: {
+      Scale s = scaleFor(e.window.windowID);
+      out.type = InputEvent::Type::Resize;
+      out.width = s.drawableW > 0 ? s.drawableW : e.window.data1;
+      out.height = s.drawableH > 0 ? s.drawableH : e.window.data2;
+      return true;
+    }
     default:
       return false;
   }

@@ -51,6 +51,9 @@ class InputTranslator {
   bool translate(const SDL_Event& event, InputEvent& out);
 
  private:
+  bool translateMouse(const SDL_Event& event, InputEvent& out);
+  bool translateFinger(const SDL_Event& event, InputEvent& out);
+  bool translateWindow(const SDL_Event& event, InputEvent& out);
   int fingerFor(long long touchId, long long fingerId, bool create);
   void releaseFinger(long long touchId, long long fingerId);
   bool setForeground(bool foreground, InputEvent& out);

@@ -126,31 +126,66 @@ void GameOver::logEnd() {
 }
 
 void GameOver::start() {
-  auto& run = ZelGameConstants::run;
-  const LastLevelView level = LastLevel();
   world().setTimeScale(1);
   write(gracePlayMsg, GracePlaysMessage());
   if (gracePlayMsg) {
     gracePlayMsg->object().setActive(!online());
   }
+  showDailyReward();
+  logCoinsWon();
+  placeCoinTexts();
+  if (ScoreManager::GetCoinBalance() >= kExcellenceBalance && screenLinks().unlockAchievement) {
+    screenLinks().unlockAchievement(ZelGameConstants::ACH_Mark_Of_Excellence);
+  }
+  const LastLevelView level = LastLevel();
+  if (level.isFreeMode || ZelGameConstants::run.curMode == Mode::FREE) {
+    for (auto& object : objectsToHideForFreeDrive) {
+      show(object, false);
+    }
+    show(freeDriveButtonsPanel, true);
+  }
+  logPlays();
+  gateNext();
+  if (ZelGameConstants::run.Level_win_lose) {
+    won();
+  } else {
+    lost();
+  }
+  showStars();
+  if (screenLinks().checkForInterstitial) {
+    screenLinks().checkForInterstitial();
+  }
+  if (ZelGameConstants::run.gameOverByPedestrian) {
+    show(damagedText, false);
+    write(LevelStatusText,
+          AdShow::AdFanYi("哎哟！\n你撞到了行人。", "OUCH!\n YOU HIT A PEDESTRIAN."));
+  }
+  logChapterEnd(level.thisLevelNumber);
+  disableUnservedButtons();
+}
+
+void GameOver::showDailyReward() {
   const int day =
       DateMaster::instance != nullptr ? static_cast<int>(DateMaster::instance->returnDays()) : 1;
   if (day >= 30 && !ZelGameConstants::DailyRewardAvailable()) {
     show(dailyRewardButton, false);
   } else {
-    show(dailyRewardBlip, run.isRewardAvailable && online());
+    show(dailyRewardBlip, ZelGameConstants::run.isRewardAvailable && online());
   }
   if (!online()) {
     show(dailyRewardButton, false);
   }
+}
+
+void GameOver::logCoinsWon() {
   const int coins = LevelCoinsWon();
   static constexpr const char* kEnd[] = {"End Level Pravel ", "End Level Challenges ",
                                          "End Level Night "};
   static constexpr const char* kWise[] = {"Pravel - ", "Challenges - ", "Night - "};
-  const int mode = static_cast<int>(run.curMode);
+  const int mode = static_cast<int>(ZelGameConstants::run.curMode);
   const std::string last = ZelGameConstants::lastPlayedLevel.get();
   if (mode <= static_cast<int>(Mode::NIGHT)) {
-    GAHelper::LogEvent(kEnd[mode] + std::to_string(level.thisLevelNumber), "Tapped");
+    GAHelper::LogEvent(kEnd[mode] + std::to_string(LastLevel().thisLevelNumber), "Tapped");
     GAHelper::LogEvent("Coins Earned Level Wise", kWise[mode] + last + " : Coins Earned",
                        std::to_string(coins), 1);
   } else {
@@ -158,6 +193,11 @@ void GameOver::start() {
                        std::to_string(coins), 1);
   }
   GAHelper::LogEvent("Total Coins Earned", "Levels", std::to_string(coins), 1);
+}
+
+// With nothing earned the two figures move up into the space of the reward line; a loss shows
+// none of them.
+void GameOver::placeCoinTexts() {
   if (GameManager::run.totalCoinsEarnedInThisLevel == 0) {
     if (bonusEarnedText) {
       bonusEarnedText->object().get<engine::UiRect>()->anchoredPosition = {0, -9.7f};
@@ -167,51 +207,36 @@ void GameOver::start() {
     }
     write(rewardText, "");
   }
-  if (ScoreManager::GetCoinBalance() >= kExcellenceBalance && screenLinks().unlockAchievement) {
-    screenLinks().unlockAchievement(ZelGameConstants::ACH_Mark_Of_Excellence);
-  }
-  if (!run.Level_win_lose) {
+  if (!ZelGameConstants::run.Level_win_lose) {
     write(coinsEarnedText, "");
     write(bonusEarnedText, "");
     write(rewardText, "");
   }
-  if (level.isFreeMode || run.curMode == Mode::FREE) {
-    for (auto& object : objectsToHideForFreeDrive) {
-      show(object, false);
-    }
-    show(freeDriveButtonsPanel, true);
-  }
+}
+
+void GameOver::logPlays() {
   GAHelper::LogRichEvent("End Screen", {});
   const int plays = ZelGameConstants::GamePlayCounter.get();
   if (plays % 10 == 0) {
     GAHelper::LogEvent("Gameplays", std::to_string(plays), "", 1);
     GAHelper::LogRichEvent("Gplays - " + std::to_string(plays), {});
   }
-  gateNext();
-  if (run.Level_win_lose) {
-    won();
-  } else {
-    lost();
+}
+
+void GameOver::logChapterEnd(int level) {
+  if (level == 1 || level % 5 == 0) {
+    const bool mission = ZelGameConstants::run.isMissionMode;
+    GAHelper::LogRichEvent(std::string(mission ? "Chapter 2 Level End " : "Chapter 1 Level End ") +
+                               std::to_string(level),
+                           {});
   }
-  showStars();
-  if (screenLinks().checkForInterstitial) {
-    screenLinks().checkForInterstitial();
-  }
-  if (run.gameOverByPedestrian) {
-    show(damagedText, false);
-    write(LevelStatusText,
-          AdShow::AdFanYi("哎哟！\n你撞到了行人。", "OUCH!\n YOU HIT A PEDESTRIAN."));
-  }
-  const int n = level.thisLevelNumber;
-  if (n == 1 || n % 5 == 0) {
-    GAHelper::LogRichEvent(
-        std::string(run.isMissionMode ? "Chapter 2 Level End " : "Chapter 1 Level End ") +
-            std::to_string(n),
-        {});
-  }
+}
+
+// A button whose video nothing can serve, or whose address is empty, is disabled.
+void GameOver::disableUnservedButtons() {
   if (coinsMultiplierButton && !screenLinks().showRewardedVideo) {
     if (auto* button = coinsMultiplierButton->get<engine::Button>()) {
-      button->setInteractable(false);  // nothing can serve the video
+      button->setInteractable(false);
     }
   }
   if (RateUSButton && OutsideAddresses::get().storePage.empty()) {

@@ -66,6 +66,12 @@ class GameOver : public engine::Component {
 
  private:
   void logEnd();
+  void showDailyReward();
+  void logCoinsWon();
+  void placeCoinTexts();
+  void logPlays();
+  void logChapterEnd(int level);
+  void disableUnservedButtons();
   void won();
   void lost();
   void gateNext();
