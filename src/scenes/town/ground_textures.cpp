@@ -30,16 +30,40 @@ void blotches(TexturePainter& p, std::uint32_t seed, int count, float radius, Rg
   }
 }
 
+// A mottled surface: a base colour, two layers of blotches and a fine speckle over it all.
+struct Blotches {
+  std::uint32_t seed;
+  int count;
+  float radius;
+  Rgba color;
+};
+struct Mottle {
+  int size;
+  Rgba base;
+  Blotches coarse, fine;
+  int speckle;
+  std::uint32_t speckleSeed;
+};
+
+engine::ImagePtr mottled(const Mottle& m) {
+  TexturePainter p(m.size, m.size, m.base);
+  blotches(p, m.coarse.seed, m.coarse.count, m.coarse.radius, m.coarse.color);
+  blotches(p, m.fine.seed, m.fine.count, m.fine.radius, m.fine.color);
+  p.speckle(0, 0, m.size, m.size, m.speckle, m.speckleSeed);
+  return p.finish();
+}
+
 }  // namespace
 
 engine::ImagePtr asphaltTexture() {
   static engine::ImagePtr cache;
   return once(cache, [] {
-    TexturePainter p(kSize, kSize, {255, 255, 255});
-    blotches(p, 11, 40, 30, {226, 228, 232, 90});
-    blotches(p, 12, 30, 18, {255, 255, 255, 120});
-    p.speckle(0, 0, kSize, kSize, 22, 13);
-    return p.finish();
+    return mottled({kSize,
+                    {255, 255, 255},
+                    {11, 40, 30, {226, 228, 232, 90}},
+                    {12, 30, 18, {255, 255, 255, 120}},
+                    22,
+                    13});
   });
 }
 
@@ -61,22 +85,24 @@ engine::ImagePtr pavementTexture() {
 engine::ImagePtr grassTexture() {
   static engine::ImagePtr cache;
   return once(cache, [] {
-    TexturePainter p(kSize, kSize, {238, 246, 226});
-    blotches(p, 31, 50, 22, {206, 226, 188, 120});
-    blotches(p, 32, 30, 14, {255, 255, 236, 110});
-    p.speckle(0, 0, kSize, kSize, 26, 33);
-    return p.finish();
+    return mottled({kSize,
+                    {238, 246, 226},
+                    {31, 50, 22, {206, 226, 188, 120}},
+                    {32, 30, 14, {255, 255, 236, 110}},
+                    26,
+                    33});
   });
 }
 
 engine::ImagePtr terrainTexture() {
   static engine::ImagePtr cache;
   return once(cache, [] {
-    TexturePainter p(kSize, kSize, {240, 242, 230});
-    blotches(p, 41, 60, 30, {214, 220, 196, 120});
-    blotches(p, 42, 24, 12, {255, 250, 232, 140});
-    p.speckle(0, 0, kSize, kSize, 24, 43);
-    return p.finish();
+    return mottled({kSize,
+                    {240, 242, 230},
+                    {41, 60, 30, {214, 220, 196, 120}},
+                    {42, 24, 12, {255, 250, 232, 140}},
+                    24,
+                    43});
   });
 }
 
@@ -139,11 +165,12 @@ engine::ImagePtr flatRoofTexture() {
 engine::ImagePtr leavesTexture() {
   static engine::ImagePtr cache;
   return once(cache, [] {
-    TexturePainter p(128, 128, {220, 236, 206});
-    blotches(p, 91, 70, 9, {150, 186, 130, 200});
-    blotches(p, 92, 50, 6, {255, 255, 230, 160});
-    p.speckle(0, 0, 128, 128, 20, 93);
-    return p.finish();
+    return mottled({128,
+                    {220, 236, 206},
+                    {91, 70, 9, {150, 186, 130, 200}},
+                    {92, 50, 6, {255, 255, 230, 160}},
+                    20,
+                    93});
   });
 }
 
