@@ -105,7 +105,9 @@ void buildStart(HudBuild& b) {
 }
 
 void buildFirstRun(HudBuild& b) {
-  engine::Object& tutorial = b.kit.panel("TutorialPanel", b.canvas, {0.5f, 0}, {0, 330}, {380, 72});
+  // Low between the wheel and the pedals, clear of the instructor's opening card.
+  engine::Object& tutorial =
+      b.kit.panel("TutorialPanel", b.canvas, {0.5f, 1}, {0, -110}, {380, 72});
   b.kit.image("Hand", tutorial, "pictures/tap_hand.svg", {0, 0.5f}, {40, 0}, {48, 48});
   b.kit.text("Text", tutorial,
              say("按住踏板行驶,转动方向盘转向", "HOLD A PEDAL TO DRIVE, TURN THE WHEEL TO STEER"),
