@@ -57,8 +57,10 @@ void buildFullMessage(HudBuild& b) {
   engine::Object& scrim =
       b.kit.panel("FullNotification", b.canvas, kCentre, {0, 0}, {0, 0}, style::kScrim);
   scrim.get<engine::UiRect>()->stretch();
-  engine::Object& card = b.kit.panel("Card", scrim, kCentre, {0, 0}, {480, 260}, style::kAsphalt);
-  // Room for three lines of title text above the button: level openings run that long.
+  engine::Object& card = b.kit.panel("Card", scrim, kCentre, {0, -40}, {480, 260}, style::kAsphalt);
+  // Room for three lines of title text above the button: level openings run that long. The card
+  // sits high, so the night and pedal hints low between the wheel and the pedals leave its
+  // button free.
   b.ui.FullNotificationText =
       &b.kit.text("Text", card, "", style::kTextTitle, kCentre, {0, -36}, {440, 150});
   b.kit.labelButton("OK", card, say("好的", "OK"), true, "OKOnFullNotification", &b.ui, {0.5f, 1},

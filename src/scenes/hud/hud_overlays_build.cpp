@@ -106,8 +106,7 @@ void buildStart(HudBuild& b) {
 
 void buildFirstRun(HudBuild& b) {
   // Low between the wheel and the pedals, clear of the instructor's opening card.
-  engine::Object& tutorial =
-      b.kit.panel("TutorialPanel", b.canvas, {0.5f, 1}, {0, -110}, {380, 72});
+  engine::Object& tutorial = b.kit.panel("TutorialPanel", b.canvas, {0.5f, 1}, {0, -56}, {380, 72});
   b.kit.image("Hand", tutorial, "pictures/tap_hand.svg", {0, 0.5f}, {40, 0}, {48, 48});
   b.kit.text("Text", tutorial,
              say("按住踏板行驶,转动方向盘转向", "HOLD A PEDAL TO DRIVE, TURN THE WHEEL TO STEER"),
@@ -126,13 +125,13 @@ void buildFirstRun(HudBuild& b) {
 engine::Object& nightPanel(HudBuild& b, engine::Object& parent, const char* name,
                            engine::Ref<engine::UiImage>& face, engine::Ref<engine::UiText>& words) {
   // Low in the middle, between the wheel and the pedals, clear of the messages above.
-  engine::Object& panel = b.kit.panel(name, parent, {0.5f, 1}, {0, -170}, {300, 96});
+  engine::Object& panel = b.kit.panel(name, parent, {0.5f, 1}, {0, -160}, {340, 100});
   engine::Object& frame = b.kit.node("Frame", panel, {0, 0.5f}, {44, 0}, {64, 64});
   auto& ring = frame.add<engine::UiImage>();
   ring.spritePath = picture("instructor_frame");
   ring.raycastTarget = false;
   face = &b.kit.image("Face", frame, "", kCentre, {0, 0}, {56, 56});
-  auto& text = b.kit.text("Text", panel, "", style::kTextSmall, {1, 0.5f}, {-112, 0}, {204, 84});
+  auto& text = b.kit.text("Text", panel, "", style::kTextSmall, {1, 0.5f}, {-132, 0}, {244, 92});
   text.align = engine::TextAlign::Left;
   words = &text;
   return panel;

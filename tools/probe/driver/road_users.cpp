@@ -9,6 +9,8 @@
 #include "game/traffic/ai_behaviour.h"
 #include "game/traffic/crossing_pedestrian.h"
 #include "game/traffic/path_mover.h"
+#include "game/traffic/traffic_sim.h"
+#include "game/traffic/traffic_system.h"
 #include "game/traffic/waypoint_driver.h"
 
 namespace probe {
@@ -24,7 +26,11 @@ constexpr float kWalkerClearance = 4.0f;    // m the front stays short of a cros
 // A waypoint car sets off when a car reaches its rear detector, which reaches about 8 m behind
 // its middle: the driver waits with its front axle this far behind, its nose inside it.
 constexpr float kWaitBehindCar = 6.5f;
-constexpr float kCyclistGap = 6.0f;         // m kept behind a cyclist
+constexpr float kCyclistGap = 6.0f;  // m kept behind a cyclist
+// Behind a town car: its middle is about 2.5 m ahead of its rear, and a person leaves a car's
+// length or so on top of that; the lead car's own stopping distance is counted as room too.
+constexpr float kTownCarGap = 7.0f;
+constexpr float kTownCarHeadingDot = 0.5f;  // within 60 degrees of the car's heading: same way
 constexpr float kBrakeDeceleration = 3.0f;  // m/s² the driver stops with for road users
 constexpr float kStopMargin = 0.5f;         // m of the stopping distance kept in hand
 constexpr float kCoastMetres = 8.0f;        // m before braking would start, the foot comes off
@@ -68,6 +74,20 @@ float roomFor(const RoadUser& user, const CarView& car) {
         return kNone;
       }
       return ahead - kCyclistGap;
+    case RoadUserKind::TownCar: {
+      if (ahead < 0 || ahead > kLookAhead || across > kLaneHalfWidth) {
+        return kNone;
+      }
+      // Oncoming or crossing cars are the traffic's own business (it waits for the player); the
+      // driver follows only a car going its way, which may stop as hard as it does.
+      const float along = glm::dot(user.velocity, forward);
+      const float speed = glm::length(user.velocity);
+      if (speed > kMovingSpeed && along < kTownCarHeadingDot * speed) {
+        return kNone;
+      }
+      const float leadStops = std::max(along, 0.0f);
+      return ahead - kTownCarGap + leadStops * leadStops / (2 * kBrakeDeceleration);
+    }
   }
   return kNone;
 }
@@ -88,6 +108,18 @@ std::vector<RoadUser> roadUsersOf(engine::World& world) {
     }
     users.push_back({emergency ? RoadUserKind::EmergencyVehicle : RoadUserKind::WaypointCar,
                      ground(driver->object().position()), driver->speed > kMovingSpeed});
+  }
+  // The town's cars are moved by their simulation, which knows their speed and heading.
+  for (const game::TrafficSystem* system : world.findComponents<game::TrafficSystem>()) {
+    if (system->simulation() == nullptr || !system->object().activeInHierarchy()) {
+      continue;
+    }
+    for (const game::traffic::Agent& agent : system->simulation()->agents()) {
+      const float heading = glm::radians(agent.heading);
+      const glm::vec2 velocity = agent.speed * glm::vec2{std::sin(heading), std::cos(heading)};
+      users.push_back(
+          {RoadUserKind::TownCar, ground(agent.position), agent.speed > kMovingSpeed, velocity});
+    }
   }
   world.forEachObject([&](engine::Object& object) {
     if (object.tag() != kCyclistTag || !object.activeInHierarchy()) {
