@@ -19,6 +19,7 @@ struct Material {
   glm::vec4 color{1.0f};     // base colour and alpha, times the texture and vertex colour
   ImagePtr texture;          // optional
   glm::vec2 uvScale{1.0f};   // tiling: texture coordinates are multiplied by this
+  glm::vec2 uvOffset{0.0f};  // then shifted by this (a texture that scrolls)
   glm::vec3 emission{0.0f};  // glow added after lighting (windows and lamps at night)
   ImagePtr emissionTexture;  // optional mask that multiplies `emission`
   float gloss = 0.0f;        // 0 matte .. 1 polished: specular highlight and sky reflection

@@ -1,5 +1,6 @@
 #include "game/hud/guidance.h"
 
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -113,12 +114,17 @@ void Map::update() {
   if (!player) {
     return;
   }
+  // The car as it is drawn this frame, blended between physics steps: following its last step
+  // instead would scroll the map in uneven jumps whenever frames and steps do not line up.
+  const glm::mat4 pose = player->drawMatrix(static_cast<float>(world().physicsAlpha()));
+  const glm::vec3 car(pose[3]);
   if (playerCam) {
     const glm::vec3 at = playerCam->position();
-    playerCam->setPosition({player->position().x, at.y, player->position().z});
+    playerCam->setPosition({car.x, at.y, car.z});
   }
   if (playerMark) {
-    playerMark->setEulerAngles({90, player->eulerAngles().y, 0});
+    const glm::vec3 forward(pose[2]);
+    playerMark->setEulerAngles({90, glm::degrees(std::atan2(forward.x, forward.z)), 0});
   }
 }
 

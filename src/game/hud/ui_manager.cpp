@@ -9,6 +9,7 @@
 
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "game/garage/car_level_unlocks.h"
 #include "game/host/platform_services.h"
 #include "game/hud/driving_buttons.h"
 #include "game/hud/hud_links.h"
@@ -278,7 +279,11 @@ void UIManager::ToGarage() {
     run.fromScreen = "free";
   }
   if (GameConstants::ShowNewxCarBlip.get()) {
+    // The garage opens on the car just unlocked.
     run.comingFromCarUnlockPopUp = true;
+    if (const CarAndLevelUnlockManager* unlocks = CarAndLevelUnlockManager::instance) {
+      run.carCounterOverride = unlocks->GetLatestUnlockedCar();
+    }
   }
   startRoutine([](engine::World& world) -> engine::Routine {
     co_await engine::WaitSeconds{kGarageLoadDelay};

@@ -270,7 +270,8 @@ class UIManager : public engine::Component, public HudLink {
   void showScheme(int scheme, bool wheelRight);
   void switchBeamAtStart();
   void playSirenIfPolice();
-  std::string reviveModeWord() const;
+  // The lessons are "Pravel mode" in the revive events but "Pravel" in the skip event.
+  std::string reviveModeWord(bool skipEvent = false) const;
   std::string reviveModeLabel() const;
 
   NightTutorial* nightTutorial() const;

@@ -51,7 +51,7 @@ bool UIManager::CanAffordRevive() {
   return ScoreManager::GetCoinBalance() >= RevivePrice();
 }
 
-std::string UIManager::reviveModeWord() const {
+std::string UIManager::reviveModeWord(bool skipEvent) const {
   switch (ZelGameConstants::run.curMode) {
     case Mode::NIGHT:
       return "Night mode";
@@ -66,7 +66,7 @@ std::string UIManager::reviveModeWord() const {
       return std::string("Free drive ") + light;
     }
     default:
-      return "Pravel mode";
+      return skipEvent ? "Pravel" : "Pravel mode";
   }
 }
 
@@ -182,7 +182,7 @@ void UIManager::NoThanksOnRevive() {
     revivePanel->setActive(false);
     spdlog::info("hiding revive panel here");
   }
-  GAHelper::LogEvent("Revive - skip", reviveModeWord(), reviveModeLabel(), 1);
+  GAHelper::LogEvent("Revive - skip", reviveModeWord(true), reviveModeLabel(), 1);
   ZelGameConstants::run.Level_win_lose = false;
   GameManager* gm = manager();
   if (offerOpen(gm)) {

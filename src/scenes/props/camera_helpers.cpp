@@ -1,6 +1,7 @@
 #include "scenes/props/camera_helpers.h"
 
 #include <cmath>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
@@ -131,10 +132,11 @@ void CamFollw::lateUpdate() {
   if (target == nullptr) {
     return;
   }
-  const glm::vec3 at = target->position();
-  object().setPosition({at.x, object().position().y, at.z});
+  // The car as drawn this frame, blended between physics steps, so the view never steps.
+  const glm::mat4 pose = target->drawMatrix(static_cast<float>(world().physicsAlpha()));
+  object().setPosition({pose[3].x, object().position().y, pose[3].z});
   if (isCompass) {
-    object().setRotation(target->rotation());
+    object().setRotation(glm::quat_cast(glm::mat3(pose)));
   }
 }
 

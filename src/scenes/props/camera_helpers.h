@@ -68,4 +68,10 @@ class CamAutoStop : public engine::Component {
   engine::Routine stopenim();
 };
 
+// A placeholder kept on camera objects of the scenes; it has no behaviour.
+class CamEffect : public engine::Component {
+ public:
+  engine::Ref<engine::Object> cam;  // read by nothing
+};
+
 }  // namespace scenes::props

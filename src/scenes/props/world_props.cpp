@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/physics/colliders.h"
@@ -62,6 +63,25 @@ void TowardsCam::onTriggerExit(engine::Collider& other) {
   if (other.object().tag() == kCarTag) {
     showFirstChild(object(), true);
   }
+}
+
+void AnimatedTextures::start() {
+  auto* renderer = object().get<engine::MeshRenderer>();
+  if (renderer == nullptr || renderer->parts.empty() || !renderer->parts.front().material) {
+    return;
+  }
+  own_ = std::make_shared<engine::Material>(*renderer->parts.front().material);
+  renderer->parts.front().material = own_;
+}
+
+void AnimatedTextures::update() {
+  if (!own_) {
+    return;
+  }
+  // The texture repeats, so only the fraction matters; keeping the offset small keeps it exact.
+  const double seconds = world().time().time;
+  own_->uvOffset = {std::fmod(uvAnimationSpeedX * seconds, 1.0),
+                    std::fmod(uvAnimationSpeedY * seconds, 1.0)};
 }
 
 void RotateObject::update() {

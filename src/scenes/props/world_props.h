@@ -1,7 +1,8 @@
 #pragma once
-// Small components that decorate the levels: a parking hint that faces the camera, spinning
-// objects, parked cars picked at random, small position and material fixes, objects that hide
-// on touch or in free drive, and a few markers. None of them touches coins, rules or lives.
+// Small components that decorate the levels: a parking hint that faces the camera, scrolling
+// textures, spinning objects, parked cars picked at random, small position and material fixes,
+// objects that hide on touch or in free drive, and a few markers. None of them touches coins, rules
+// or lives.
 #include <functional>
 #include <vector>
 
@@ -22,6 +23,19 @@ class TowardsCam : public engine::Component {
   void update() override;
   void onTriggerEnter(engine::Collider& other) override;
   void onTriggerExit(engine::Collider& other) override;
+};
+
+// Scrolls the texture of its object's first material: water, belts, signs with moving light.
+// The object gets a copy of that material, so the objects that share it stay still.
+class AnimatedTextures : public engine::Component {
+ public:
+  float uvAnimationSpeedX = 1;  // texture widths a second
+  float uvAnimationSpeedY = 1;
+  void start() override;
+  void update() override;
+
+ private:
+  engine::MaterialPtr own_;
 };
 
 class RotateObject : public engine::Component {

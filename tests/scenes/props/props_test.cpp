@@ -7,6 +7,7 @@
 
 #include "engine/physics/colliders.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/time/clock.h"
@@ -106,6 +107,21 @@ TEST_F(PropWorld, ParkingBoardStaysUprightAndHidesItsTextWhileTheCarIsInside) {
   EXPECT_FALSE(text.activeSelf());
   board.get<TowardsCam>()->onTriggerExit(tagged("Car"));
   EXPECT_TRUE(text.activeSelf());
+}
+
+TEST_F(PropWorld, AnimatedTextureScrollsItsOwnCopyOfTheMaterial) {
+  auto shared = std::make_shared<engine::Material>();
+  engine::Object& belt = world_.create("Belt");
+  belt.add<engine::MeshRenderer>(nullptr, shared);
+  auto& scroll = belt.add<AnimatedTextures>();
+  scroll.uvAnimationSpeedY = -0.5f;
+  run(0.5);
+  const glm::vec2 offset = belt.get<engine::MeshRenderer>()->parts.front().material->uvOffset;
+  EXPECT_NEAR(offset.x, 0.5f, 0.02f);
+  EXPECT_NEAR(offset.y, -0.25f, 0.01f);
+  run(1.0);  // past a whole texture width the same picture shows again
+  EXPECT_NEAR(belt.get<engine::MeshRenderer>()->parts.front().material->uvOffset.x, 0.5f, 0.03f);
+  EXPECT_EQ(shared->uvOffset, glm::vec2(0)) << "the other users of the material scroll too";
 }
 
 TEST_F(PropWorld, RandomParkedCarNeedsTheContainerAndThenReplacesThePlaceholder) {

@@ -104,6 +104,7 @@ void ScenePass::drawShadowMap(const FrameScene& frame, const SunShadowView& sun,
       glUniform1f(shadow_.uniform("uCutoff"), material.alphaCutoff);
       glUniform1f(shadow_.uniform("uAlpha"), material.color.a);
       glUniform2fv(shadow_.uniform("uUvScale"), 1, glm::value_ptr(material.uvScale));
+      glUniform2fv(shadow_.uniform("uUvOffset"), 1, glm::value_ptr(material.uvOffset));
     }
     glUniformMatrix4fv(modelAt, 1, GL_FALSE, glm::value_ptr(item.model));
     glBindVertexArray(gpu->vertexArray);
@@ -235,6 +236,7 @@ void ScenePass::setMaterial(const Material& m, TextureCache& textures) {
   glUniform1i(lit_.uniform("uHasEmissionMap"), masked ? 1 : 0);
   uniform3(lit_.uniform("uEmission"), linearColor(m.emission));
   glUniform2fv(lit_.uniform("uUvScale"), 1, glm::value_ptr(m.uvScale));
+  glUniform2fv(lit_.uniform("uUvOffset"), 1, glm::value_ptr(m.uvOffset));
   glUniform1f(lit_.uniform("uGloss"), std::clamp(m.gloss, 0.0f, 1.0f));
   glUniform1i(lit_.uniform("uBlend"), blendCode(m.blend));
   glUniform1f(lit_.uniform("uCutoff"), m.alphaCutoff);

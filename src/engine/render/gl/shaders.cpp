@@ -13,6 +13,7 @@ uniform mat3 uNormalMatrix;
 uniform mat4 uViewProj;
 uniform mat4 uShadowMatrix;
 uniform vec2 uUvScale;
+uniform vec2 uUvOffset;
 uniform float uShadowNormalOffset;
 
 out vec3 vWorld;
@@ -25,7 +26,7 @@ void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
   vNormal = normalize(uNormalMatrix * aNormal);
-  vUv = aUv * uUvScale;
+  vUv = aUv * uUvScale + uUvOffset;
   vColor = aColor;
   // Pushing the lookup out along the normal keeps lit faces from shadowing themselves.
   vShadow = (uShadowMatrix * vec4(world.xyz + vNormal * uShadowNormalOffset, 1.0)).xyz;
@@ -190,9 +191,10 @@ layout(location = 2) in vec2 aUv;
 uniform mat4 uLightViewProj;
 uniform mat4 uModel;
 uniform vec2 uUvScale;
+uniform vec2 uUvOffset;
 out vec2 vUv;
 void main() {
-  vUv = aUv * uUvScale;
+  vUv = aUv * uUvScale + uUvOffset;
   gl_Position = uLightViewProj * uModel * vec4(aPosition, 1.0);
 }
 )";
