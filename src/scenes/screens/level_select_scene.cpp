@@ -165,12 +165,30 @@ void buildSeasonsSelectScene(Scene& scene) {
               tr("在浓雾中看清道路", "Find your way through thick fog"), "OpenFog", {});
   chooserCard(*canvas, screen, "Snow", kX, "card_snow", tr("雪天", "Snow"),
               tr("在冰雪路面上安全驾驶", "Drive safely on snow and ice"), "OpenSnow", {});
-  UnlockPopupSetup fog{"Fog",      "Fog mode",          icon("card_fog"),   &screen,
-                       "",         "FogOpenStore",      "FogLaterLocked",   "FogUnlocked",
-                       "FogLater", "FogCongratsTryNow", "FogCongratsLater", true};
-  UnlockPopupSetup snow{"Snow",      "Snow mode",          icon("card_snow"),   &screen,
-                        "",          "SnowOpenStore",      "SnowLaterLocked",   "SnowUnlocked",
-                        "SnowLater", "SnowCongratsTryNow", "SnowCongratsLater", true};
+  UnlockPopupSetup fog{"Fog",
+                       tr("雾天模式", "Fog mode"),
+                       icon("card_fog"),
+                       &screen,
+                       "",
+                       "FogOpenStore",
+                       "FogLaterLocked",
+                       "FogUnlocked",
+                       "FogLater",
+                       "FogCongratsTryNow",
+                       "FogCongratsLater",
+                       true};
+  UnlockPopupSetup snow{"Snow",
+                        tr("雪天模式", "Snow mode"),
+                        icon("card_snow"),
+                        &screen,
+                        "",
+                        "SnowOpenStore",
+                        "SnowLaterLocked",
+                        "SnowUnlocked",
+                        "SnowLater",
+                        "SnowCongratsTryNow",
+                        "SnowCongratsLater",
+                        true};
   screen.fog = &buildUnlockPopups(*canvas, fog);
   game::LevelSelect::ConfigureSeasonOffer(*screen.fog, true);
   screen.snow = &buildUnlockPopups(*canvas, snow);
