@@ -88,11 +88,12 @@ void actions(Object& canvas, game::GameOver& screen) {
   screen.coinsMultiplierButton = &iconButton(side, "DoubleCoins", ui::kCentre, {0, 0}, {220, 52},
                                              "video", "DoubleCoins", &screen, {}, look)
                                       .object();
-  if (game::screenLinks().showDailyRewards) {
-    look.color = style::kAsphaltRaised;
-    look.label = tr("每日奖励", "Daily gift");
-    Button& gift = iconButton(canvas, "DailyReward", ui::kTopLeft, {16, 86}, {170, 52}, "gift",
-                              "ShowFreeGift", &screen, {}, look);
+  // The daily gift is one more small button of the top bar: beside the status card it would
+  // overlap the card on a 4:3 screen.
+  Object* bar = canvas.findChild("TopBar/Right");
+  if (game::screenLinks().showDailyRewards && bar != nullptr) {
+    Button& gift = iconButton(*bar, "DailyReward", ui::kRight, {-240, 0}, {52, 52}, "gift",
+                              "ShowFreeGift", &screen);
     screen.dailyRewardButton = &gift.object();
     Object& blip = ui::rect(gift.object(), "Blip", ui::kTopRight, {4, -4}, {16, 16});
     ui::panel(blip, glm::vec4(0.9f, 0.2f, 0.2f, 1), 8).raycastTarget = false;
@@ -126,7 +127,7 @@ void buildGameOverScene(Scene& scene) {
   iconButton(*bar.right, "Feedback", ui::kRight, {-180, 0}, {52, 52}, "feedback", "FeedbackButton",
              &screen);
   screen.RateUSButton =
-      &iconButton(*bar.right, "RateUs", ui::kRight, {-240, 0}, {52, 52}, "thumb", "RateUs", &screen)
+      &iconButton(*bar.right, "RateUs", ui::kRight, {-300, 0}, {52, 52}, "thumb", "RateUs", &screen)
            .object();
   status(canvas, screen);
   actions(canvas, screen);
