@@ -13,7 +13,7 @@ using namespace scenes::menu;
 
 constexpr float kSpacing = game::LevelStatus::kButtonSpacing;  // between level buttons
 constexpr float kViewWidth = 640;                              // about seven buttons
-constexpr float kRoadHeight = 210;
+constexpr float kRoadHeight = 176;  // the row, its stars and room for the list's own lift
 constexpr glm::vec2 kLevelButton{76, 76};
 
 struct ListLayout {
