@@ -109,6 +109,14 @@ TEST_P(MenuFlow, FromTheTitleIntoTheFirstLessonAndBackToTheList) {
   EXPECT_TRUE(contains(paused["scenes"], "Pause")) << paused.dump();
   EXPECT_EQ(paused["timeScale"], 0.0);
   EXPECT_TRUE(contains(paused["texts"], words.paused)) << paused.dump();
+  // The back key takes back a confirmation, as its "No" does, and leaves the level paused.
+  ask(session, "tap Restart");
+  ask(session, "key Escape down");
+  ask(session, "key Escape up");
+  Json cancelled = ask(session, "state");
+  EXPECT_FALSE(contains(cancelled["actions"], "RestartYes")) << cancelled.dump();
+  EXPECT_TRUE(contains(cancelled["actions"], "Resume")) << cancelled.dump();
+  EXPECT_EQ(cancelled["timeScale"], 0.0);
   ask(session, "tap LevelSelect");
   ask(session, "tap Yes");
   ask(session, "wait 0.5");
@@ -174,6 +182,8 @@ TEST(ModeUnlocks, CoinsFromTheShopsVideosBuyNightDrivingForGood) {
     ASSERT_NO_FATAL_FAILURE(firstVisitToHome(session));
     ask(session, "tap OpenStore");
     ask(session, "wait 0.5");
+    EXPECT_FALSE(contains(ask(session, "state")["actions"], "OpenNightMode"))
+        << "the shop covers the home screen's buttons";
     for (int video = 0; video < 2; ++video) {
       ask(session, "tap BuyCoinPack_2");
       ask(session, "wait 6");  // the stand-in video plays for five seconds

@@ -157,8 +157,12 @@ void GameOver::start() {
   }
   if (ZelGameConstants::run.gameOverByPedestrian) {
     show(damagedText, false);
+    show(pedestrianPicture, true);
     write(LevelStatusText,
           AdShow::AdFanYi("哎哟！\n你撞到了行人。", "OUCH!\n YOU HIT A PEDESTRIAN."));
+    if (LevelStatusText) {
+      LevelStatusText->object().get<engine::UiRect>()->anchoredPosition = {9.4f, -55};
+    }
   }
   logChapterEnd(level.thisLevelNumber);
   disableUnservedButtons();
@@ -326,6 +330,7 @@ void GameOver::lost() {
   show(damagedText, true);
   write(LevelStatusText, AdShow::AdFanYi("关卡失败！", "LEVEL FAILED!"));
   if (LevelStatusText) {
+    LevelStatusText->size = kLostTextSize;
     LevelStatusText->object().get<engine::UiRect>()->anchoredPosition = {9.4f, 31};
   }
   for (auto& icon : star) {

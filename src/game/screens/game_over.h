@@ -25,6 +25,7 @@ class GameOver : public engine::Component {
   static constexpr double kGarageLockSeconds = 1.0;
   static constexpr int kAlwaysOpenNext = 26;  // this level's next button is never locked
   static constexpr int kExcellenceBalance = 3000;
+  static constexpr float kLostTextSize = 25;  // canvas units
 
   std::string vimoClickURL;
   engine::Ref<engine::UiText> coinBalance, LevelStatusText, coinsEarnedText, bonusEarnedText,
@@ -36,6 +37,7 @@ class GameOver : public engine::Component {
       dailyRewardBlip, freeDriveButtonsPanel, FreeDrivePopUp, noInternetPopup, FeedbackPanel;
   std::vector<engine::Ref<engine::Object>> objectsToHideForFreeDrive;
   engine::Ref<engine::UiImage> vimoRawImage;
+  engine::Ref<engine::Object> pedestrianPicture;  // shown with the pedestrian message
 
   ~GameOver() override;
   void awake() override;

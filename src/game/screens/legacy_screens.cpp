@@ -8,11 +8,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
+#include "game/garage/new_car_unlocked.h"
 #include "game/hud/ui_manager.h"
 #include "game/level/game_manager.h"
 #include "game/screens/actions.h"
 #include "game/screens/screen_links.h"
 #include "game/services/ad_show.h"
+#include "game/services/ga_helper.h"
 #include "game/state/game_constants.h"
 #include "game/state/game_data.h"
 #include "game/state/prefs.h"
@@ -90,6 +92,8 @@ void LevelEnd::update() {
 }
 
 void LevelEnd::GotoChapterSelect() {
+  const bool won = UIManager::ui != nullptr && UIManager::ui->bGameWon;
+  GAHelper::LogRichEvent(won ? "level win screen" : "level lose screen", {});
   GameConstants::run.fromScreen.clear();
   GameConstants* constants = GameConstants::run.constants;
   const int build = object().scene() != nullptr ? object().scene()->buildIndex() : 0;
@@ -114,7 +118,9 @@ void LevelEnd::GotoChapterSelect() {
 void LevelEnd::Home() {
   GameConstants::ShowNewChapterBlip.set(false);
   constexpr int kDirectToChapter = 100;
-  Prefs::store().setInt("DirectToChapter", kDirectToChapter);
+  if (world().findComponent<NewCarUnlocked>() == nullptr) {
+    Prefs::store().setInt("DirectToChapter", kDirectToChapter);
+  }
   GameConstants::run.homeFromLevelEnd = true;
   GotoChapterSelect();
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/input/input.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/slider.h"
@@ -27,6 +28,9 @@ void show(const engine::Ref<engine::Object>& object, bool shown) {
   if (object) {
     object->setActive(shown);
   }
+}
+bool isOpen(const engine::Ref<engine::Object>& object) {
+  return object && object->activeInHierarchy();
 }
 std::string sensitivityKey() {
   return std::string(ZelGameConstants::KEY_SENSITIVITY) + ZelGameConstants::CurrentCar.get();
@@ -96,6 +100,22 @@ void Pause::start() {
     CarOnGarageBtn->spritePath = garagePicturePrefix + std::to_string(picture) + ".svg";
   }
   showHandSide(ScreenSettings::drive.get());
+}
+
+void Pause::update() {
+  // The back key cancels an open confirmation as its "No" button does. On the pause panel itself
+  // it does nothing: the level's own back key paused it, and resuming is the player's tap.
+  engine::Input* input = world().system<engine::Input>();
+  if (input == nullptr || !input->backPressed()) {
+    return;
+  }
+  if (isOpen(reallyWantToRestartPanel)) {
+    RestartNo();
+  } else if (isOpen(reallyWantToQuitPanel)) {
+    No();
+  } else if (isOpen(reallyWantToGoToGaragePanel)) {
+    GoToGarageNo();
+  }
 }
 
 void Pause::showHandSide(int drive) {

@@ -33,6 +33,7 @@ class Pause : public engine::Component {
   ~Pause() override;
   void awake() override;
   void start() override;
+  void update() override;
 
   // A live overlay, if there is one.
   static Pause* live();

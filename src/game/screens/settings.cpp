@@ -56,6 +56,8 @@ void setMasterVolume(engine::World& world, float volume) {
 }
 constexpr glm::vec4 kReviveOn{0.22f, 0.72f, 0.35f, 1};
 constexpr glm::vec4 kReviveOff{0.85f, 0.22f, 0.2f, 1};
+constexpr glm::vec4 kOpenTab{0.30f, 0.31f, 0.35f, 1};      // lighter than the raised asphalt
+constexpr glm::vec4 kClosedTab = engine::style::kAsphalt;  // the card's own colour
 }  // namespace
 
 Settings::~Settings() {
@@ -172,9 +174,22 @@ void Settings::applyDriveTable() {
 }
 
 void Settings::update() {
+  // A tab's two looks. "white" is the open tab: raised, white words and a yellow bar under
+  // them; "yellow" a closed one: flat on the card, yellow words.
   auto sprite = [](const engine::Ref<engine::Button>& button, const std::string& path) {
-    if (auto* image = button ? button->object().get<engine::UiImage>() : nullptr) {
-      image->color = path == "white" ? engine::style::kWhite : engine::style::kSignalYellow;
+    if (!button) {
+      return;
+    }
+    const bool open = path == "white";
+    if (auto* image = button->object().get<engine::UiImage>()) {
+      image->color = open ? kOpenTab : kClosedTab;
+    }
+    engine::Object* words = button->object().findChild("Label");
+    if (auto* text = words != nullptr ? words->get<engine::UiText>() : nullptr) {
+      text->color = open ? engine::style::kWhite : engine::style::kSignalYellow;
+    }
+    if (engine::Object* bar = button->object().findChild("Underline")) {
+      bar->setActive(open);
     }
   };
   auto label = [this](glm::vec4 color) {
@@ -188,22 +203,21 @@ void Settings::update() {
       chosen->setActive(!scheme->interactable());
     }
   }
-  // The open tab's button is white, the others yellow.
   if (isOpen(controlsPanel)) {
     sprite(ControlPanelButton, "white");
     sprite(TutorialPanelButton, "yellow");
     sprite(InstructorPanelButton, "yellow");
-    label(engine::style::kInk);
+    label(engine::style::kSignalYellow);
   } else if (isOpen(tutorialsPanel)) {
     sprite(ControlPanelButton, "yellow");
     sprite(TutorialPanelButton, "white");
     sprite(InstructorPanelButton, "yellow");
-    label(engine::style::kInk);
+    label(engine::style::kSignalYellow);
   } else if (isOpen(selectInstructorPanel)) {
     sprite(ControlPanelButton, "yellow");
     sprite(TutorialPanelButton, "yellow");
     sprite(InstructorPanelButton, "white");
-    label(engine::style::kInk);
+    label(engine::style::kWhite);
   }
 }
 

@@ -13,6 +13,8 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/image_cache.h"
 #include "game/rules/sign_manager.h"
+#include "scenes/town/sign_lettering.h"
+#include "scenes/town/texture_paint.h"
 
 namespace scenes::levels {
 
@@ -33,6 +35,16 @@ constexpr float kBannerWidth = 3.2f;   // m
 constexpr float kBannerHeight = 0.9f;  // m
 constexpr float kBannerLift = 2.8f;    // m from the ground to the banner's middle
 constexpr float kArrowLength = 1.6f;   // m
+// The banner's painted face: as wide for its height as the banner, a dark rim round a yellow
+// board, and words in capitals tall enough to read from 30 m.
+constexpr int kFaceWidth = 512;        // px
+constexpr int kFaceHeight = 144;       // px
+constexpr int kFaceRim = 8;            // px
+constexpr int kFaceMargin = 28;        // px left and right of the words
+constexpr int kWordPixels = 88;        // px font size
+constexpr int kWordTop = 34;           // px from the top to the capitals' tops
+constexpr float kFaceInset = 0.005f;   // m in front of the banner's box
+constexpr float kBannerDepth = 0.08f;  // m
 
 const glm::vec4 kYellow{0.96f, 0.85f, 0.0f, 1};
 const glm::vec4 kWhite{0.95f, 0.95f, 0.93f, 1};
@@ -65,6 +77,25 @@ const engine::MaterialPtr& signFace(const std::filesystem::path& root, const std
     slot = material({1, 1, 1, 1}, true, 0);
     slot->blend = engine::BlendMode::Cutout;
     slot->texture = cache.load("pictures/" + picture + ".svg", {kSignPixels, kSignPixels});
+  }
+  return slot;
+}
+
+// A checkpoint banner's face with `words` on it, painted once per text.
+const engine::MaterialPtr& bannerFace(const std::string& words) {
+  static std::map<std::string, engine::MaterialPtr> faces;
+  static town::SignLettering lettering;
+  auto& slot = faces[words];
+  if (!slot) {
+    const town::Rgba ink{20, 20, 23};
+    town::TexturePainter paint(kFaceWidth, kFaceHeight, ink);
+    paint.rect(kFaceRim, kFaceRim, kFaceWidth - kFaceRim, kFaceHeight - kFaceRim, {245, 217, 0});
+    engine::ImagePtr image = paint.finish();
+    lettering.draw(*image, words, kWordPixels, kFaceWidth / 2, kWordTop, ink,
+                   kFaceWidth - 2 * kFaceMargin);
+    image->touch();
+    slot = material({1, 1, 1, 1}, true, 0);
+    slot->texture = image;
   }
   return slot;
 }
@@ -175,21 +206,32 @@ void addBayFrame(engine::Object& spot, const glm::vec2& size) {
   show(fill, f, glow, false);
 }
 
-engine::Object& addCheckpointMarker(engine::Object& spot, float across, bool stop) {
+engine::Object& addCheckpointMarker(engine::Object& spot, float across, bool stop,
+                                    const std::string& words) {
   engine::Object& line = spot.scene()->create("Line", &spot);
   engine::MeshBuilder paint;
   paint.setTransform(at({0, kPaintLift, 0})).plane({across, stop ? 0.45f : 0.3f});
   show(line, paint, paintMaterial(stop ? kWhite : kYellow), false);
   engine::Object& banner = spot.scene()->create("CheckPoint", &spot);
   engine::MeshBuilder b;
-  b.setColor(kYellow)
+  b.setColor(kInk)
       .setTransform(at({0, kBannerLift, 0}))
-      .box({kBannerWidth, kBannerHeight, 0.08f});
-  b.setColor(kInk).setTransform(at({0, kBannerLift, 0})).box({kBannerWidth * 0.8f, 0.14f, 0.1f});
+      .box({kBannerWidth, kBannerHeight, kBannerDepth});
   b.setColor(kMetal)
       .setTransform(at({0, kBannerLift / 2, 0}))
       .cylinder(kPoleRadius * 1.5f, kBannerLift, 10);
   show(banner, b, material({1, 1, 1, 1}, false, 0.3f));
+  // The words face both ways: the approaching car reads the -z face, a car coming back the other.
+  engine::Object& face = spot.scene()->create("Face", &banner);
+  engine::MeshBuilder boards;
+  const float offset = kBannerDepth / 2 + kFaceInset;
+  for (float yaw : {0.0f, 180.0f}) {
+    const float z = yaw == 0 ? -offset : offset;
+    boards.setTransform(
+        glm::rotate(at({0, kBannerLift, z}, yaw), glm::radians(-90.0f), glm::vec3(1, 0, 0)));
+    boards.plane({kBannerWidth, kBannerHeight});
+  }
+  show(face, boards, bannerFace(words), false);
   return banner;
 }
 

@@ -28,8 +28,10 @@ engine::Object& addSign(engine::Object& parent, const game::levels::SignPost& po
 void addPaint(engine::Object& parent, const game::levels::PaintLine& line);
 // The yellow frame of a bay, drawn on the ground in the spot's own space.
 void addBayFrame(engine::Object& spot, const glm::vec2& size);
-// The banner a checkpoint turns toward the camera, and its line across the road.
-engine::Object& addCheckpointMarker(engine::Object& spot, float across, bool stop);
+// A checkpoint's banner over the road, carrying `words` on both faces, and its line across the
+// road (white where the car must stop).
+engine::Object& addCheckpointMarker(engine::Object& spot, float across, bool stop,
+                                    const std::string& words);
 // The arrow that hovers over the current spot.
 engine::Object& addGuidanceArrow(engine::Scene& scene);
 

@@ -8,6 +8,7 @@
 #include "game/map/map_model.h"
 #include "game/rules/main_parker.h"
 #include "game/rules/park_check.h"
+#include "game/services/ad_show.h"
 #include "scenes/levels/level_build.h"
 #include "scenes/levels/level_props.h"
 
@@ -34,10 +35,25 @@ void addTrigger(engine::Scene& scene, engine::Object& spot, const glm::vec3& siz
   trigger.add<game::ParkCheck>();
 }
 
+// What a checkpoint's banner says: where to stop, or which checkpoint of the route it is (its
+// number only when the route has more than one to pass).
+std::string bannerWords(bool stop, int number, int passes) {
+  if (stop) {
+    return game::AdShow::AdFanYi("在此停车", "STOP HERE");
+  }
+  const std::string base = game::AdShow::AdFanYi("检查点", "CHECKPOINT");
+  return passes > 1 ? base + " " + std::to_string(number) : base;
+}
+
 }  // namespace
 
 void buildSpots(engine::Scene& scene, const game::levels::LevelLayout& layout,
                 game::GameManager& manager) {
+  int passes = 0;
+  for (const PlacedSpot& placed : layout.spots) {
+    passes += placed.line.kind == SpotLine::Kind::Checkpoint && !placed.line.stop ? 1 : 0;
+  }
+  int passed = 0;
   for (std::size_t i = 0; i < layout.spots.size(); ++i) {
     const PlacedSpot& placed = layout.spots[i];
     const SpotLine& line = placed.line;
@@ -56,7 +72,8 @@ void buildSpots(engine::Scene& scene, const game::levels::LevelLayout& layout,
     parker.showReversePointer = line.reverse;
     if (checkpoint) {
       addTrigger(scene, spot, placed.size);
-      addCheckpointMarker(spot, placed.size.x, line.stop);
+      passed += line.stop ? 0 : 1;
+      addCheckpointMarker(spot, placed.size.x, line.stop, bannerWords(line.stop, passed, passes));
     } else {
       addTrigger(scene, spot, placed.size);
       // The frame follows the bay, which a reverse-only spot crosses at a right angle.

@@ -161,7 +161,7 @@ void buildBottomBar(Object& canvas, game::ChapterSelect& screen) {
 
 void buildPopups(Object& canvas, game::ChapterSelect& screen) {
   UnlockPopupSetup challenge{"Challenge",
-                             tr("挑战模式", "Challenges"),
+                             tr("挑战模式", "Challenge mode"),
                              icon("card_challenges"),
                              &screen,
                              "AdFreeChallengeUnlockedNowUnlocked",

@@ -19,6 +19,23 @@ constexpr glm::vec2 kStatus{620, 250};
 // Above the next button, clear of the side buttons at 4:3; the promotion pictures are square.
 constexpr glm::vec2 kPromoSize{92, 92};
 
+// What a lost level shows in place of the stars and the earnings: the wrecked car above the
+// status and its cause below it; a pedestrian hit shows the crossing sign under its message.
+void lossLooks(Object& panel, game::GameOver& screen) {
+  Object& damaged = ui::fill(panel, "Damaged");
+  Object& wreck = ui::rect(damaged, "Picture", ui::kTop, {0, 8}, {160, 96});
+  ui::picture(wreck, icon("wrecked"));
+  label(damaged, "Cause", ui::kBottom, {0, -22}, {580, 34},
+        tr("你的车损坏了", "Your car is wrecked"),
+        {style::kTextBody, glm::vec4(1, 0.45f, 0.4f, 1), true});
+  damaged.setActive(false);
+  screen.damagedText = &damaged;
+  Object& crossing = ui::rect(panel, "Pedestrian", ui::kBottom, {0, -20}, {112, 112});
+  ui::picture(crossing, icon("sign_crossing"));
+  crossing.setActive(false);
+  screen.pedestrianPicture = &crossing;
+}
+
 void status(Object& canvas, game::GameOver& screen) {
   Object& panel = ui::rect(canvas, "StatusPanel", ui::kTop, {0, 86}, kStatus);
   ui::panel(panel, glm::vec4(0, 0, 0, 0.4f), style::kCorner * 1.5f).raycastTarget = false;
@@ -32,10 +49,7 @@ void status(Object& canvas, game::GameOver& screen) {
   Object& middle = ui::rect(panel, "Middle", ui::kTop, {0, 76}, {kStatus.x, 90});
   screen.LevelStatusText = &label(middle, "LevelStatus", ui::kCentre, {0, 0}, {580, 80}, "",
                                   {style::kTextTitle, style::kWhite, true, true});
-  screen.damagedText = &label(panel, "Damaged", ui::kTop, {0, 24}, {580, 40},
-                              tr("你的车损坏了", "Your car is wrecked"),
-                              {style::kTextBody, glm::vec4(1, 0.45f, 0.4f, 1), true})
-                            .object();
+  lossLooks(panel, screen);
   // The level's own figures: its star coins and its bonus, both already in the balance.
   const std::string coins = std::to_string(game::GameManager::run.totalCoinsEarnedInThisLevel);
   const std::string bonus = std::to_string(game::ZelGameConstants::run.bonusCoinsEarned);
@@ -66,24 +80,20 @@ void actions(Object& canvas, game::GameOver& screen) {
   iconButton(row, "Home", ui::kLeft, {344, 0}, {160, 60}, "home", "OpenChapterSelect", &screen, {},
              look);
 
+  // Under the status card only the double-coins offer of a won level; the feedback and rating
+  // buttons sit with the other small ones in the top bar, so no row is left half empty.
   Object& side = ui::rect(canvas, "Side", ui::kTop, {0, 350}, {620, 56});
   look.color = style::kSignalYellow;
   look.label = tr("双倍金币", "Double coins");
-  screen.coinsMultiplierButton = &iconButton(side, "DoubleCoins", ui::kLeft, {0, 0}, {196, 52},
+  screen.coinsMultiplierButton = &iconButton(side, "DoubleCoins", ui::kCentre, {0, 0}, {220, 52},
                                              "video", "DoubleCoins", &screen, {}, look)
                                       .object();
-  look.color = style::kAsphaltRaised;
-  look.label = tr("给我们评分", "Rate us");
-  screen.RateUSButton = &iconButton(side, "RateUs", ui::kCentre, {0, 0}, {196, 52}, "thumb",
-                                    "RateUs", &screen, {}, look)
-                             .object();
-  look.label = tr("反馈", "Feedback");
-  iconButton(side, "Feedback", ui::kRight, {0, 0}, {196, 52}, "feedback", "FeedbackButton", &screen,
-             {}, look);
-  if (game::screenLinks().showDailyRewards) {
-    look.label = tr("每日奖励", "Daily gift");
-    Button& gift = iconButton(canvas, "DailyReward", ui::kTopLeft, {16, 86}, {170, 52}, "gift",
-                              "ShowFreeGift", &screen, {}, look);
+  // The daily gift is one more small button of the top bar: beside the status card it would
+  // overlap the card on a 4:3 screen.
+  Object* bar = canvas.findChild("TopBar/Right");
+  if (game::screenLinks().showDailyRewards && bar != nullptr) {
+    Button& gift = iconButton(*bar, "DailyReward", ui::kRight, {-240, 0}, {52, 52}, "gift",
+                              "ShowFreeGift", &screen);
     screen.dailyRewardButton = &gift.object();
     Object& blip = ui::rect(gift.object(), "Blip", ui::kTopRight, {4, -4}, {16, 16});
     ui::panel(blip, glm::vec4(0.9f, 0.2f, 0.2f, 1), 8).raycastTarget = false;
@@ -114,6 +124,11 @@ void buildGameOverScene(Scene& scene) {
              &screen);
   iconButton(*bar.right, "Store", ui::kRight, {-60, 0}, {52, 52}, "store", "OpenStore", &screen);
   iconButton(*bar.right, "Garage", ui::kRight, {-120, 0}, {52, 52}, "garage", "Garage", &screen);
+  iconButton(*bar.right, "Feedback", ui::kRight, {-180, 0}, {52, 52}, "feedback", "FeedbackButton",
+             &screen);
+  screen.RateUSButton =
+      &iconButton(*bar.right, "RateUs", ui::kRight, {-300, 0}, {52, 52}, "thumb", "RateUs", &screen)
+           .object();
   status(canvas, screen);
   actions(canvas, screen);
   buildXpBar(canvas, ui::kTop, {0, 420}, 360);

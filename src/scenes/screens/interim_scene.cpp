@@ -12,14 +12,19 @@ using namespace engine;
 using namespace scenes::menu;
 
 constexpr int kConfetti = 3;
+// The burst is centred on the stars (their top at 96, 84 high) and spread wide rather than tall,
+// so that it stays below the top bar and above the coins card.
+constexpr glm::vec2 kBurstAt{0, 18};
+constexpr glm::vec2 kBurstSize{460, 240};
+// The coins card is opaque: what celebrates above it never shows through its figures.
+constexpr glm::vec4 kCoinsCard{0.085f, 0.09f, 0.10f, 1};
 
 void celebration(Object& canvas) {
-  // Centred on the stars, small enough that its rays stay clear of the coins below.
-  Object& burst = ui::rect(canvas, "Celebration", ui::kTop, {0, -42}, {360, 360});
+  Object& burst = ui::rect(canvas, "Celebration", ui::kTop, kBurstAt, kBurstSize);
   auto& spawner = burst.add<game::ParticleSpawner>();
   for (int i = 0; i < kConfetti; ++i) {
     Object& effect = ui::fill(burst, "Confetti" + std::to_string(i));
-    ui::picture(effect, icon("confetti_" + std::to_string(i)));
+    ui::picture(effect, icon("confetti_" + std::to_string(i)), false);
     effect.setActive(false);
     spawner.particleSystems.emplace_back(&effect);
   }
@@ -27,10 +32,15 @@ void celebration(Object& canvas) {
 
 void coins(Object& canvas, game::InterimScreen& screen) {
   Object& panel = ui::rect(canvas, "CoinsPanel", ui::kCentre, {0, 40}, {460, 120});
-  ui::panel(panel, glm::vec4(0, 0, 0, 0.4f), style::kCorner * 1.5f).raycastTarget = false;
+  ui::panel(panel, kCoinsCard, style::kCorner * 1.5f).raycastTarget = false;
   label(panel, "EarnedLabel", ui::kTopLeft, {24, 14}, {250, 30},
         tr("本关获得", "Earned in this level"),
         {style::kTextBody, style::kMuted, false, false, TextAlign::Left});
+  // The sparkle of coins counted in is drawn first, so it rays out from behind the coin.
+  Object& sparkle = ui::rect(panel, "CoinBurst", ui::kTopRight, {-138, 0}, {56, 56});
+  ui::picture(sparkle, icon("confetti_1"));
+  sparkle.setActive(false);
+  screen.earnedCoinsAnimation = &sparkle;
   Object& coin = ui::rect(panel, "Coin", ui::kTopRight, {-150, 12}, {32, 32});
   ui::picture(coin, icon("coin"));
   screen.earnedCoins =
@@ -41,10 +51,6 @@ void coins(Object& canvas, game::InterimScreen& screen) {
   screen.coinBalanceText =
       &label(panel, "Balance", ui::kBottomRight, {-24, -12}, {200, 40}, "0",
              {style::kTextTitle, style::kWhite, true, false, TextAlign::Right});
-  Object& sparkle = ui::rect(panel, "CoinBurst", ui::kTopRight, {-134, -10}, {64, 64});
-  ui::picture(sparkle, icon("confetti_1"));
-  sparkle.setActive(false);
-  screen.earnedCoinsAnimation = &sparkle;
 }
 
 void buttons(Object& canvas, game::InterimScreen& screen) {
@@ -136,6 +142,10 @@ void buildInterimScreenScene(Scene& scene) {
   // The counter and captions are the screen's; the top bar's pill would show a second balance.
   if (Object* pill = canvas.findChild("TopBar/Coins")) {
     pill->setActive(false);
+  }
+  // Its buttons then take the pill's place at the right edge.
+  if (Object* right = canvas.findChild("TopBar/Right")) {
+    right->get<UiRect>()->anchoredPosition.x = -style::kGap;
   }
 }
 

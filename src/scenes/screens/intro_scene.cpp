@@ -15,8 +15,11 @@ namespace {
 using namespace engine;
 using game::AdShow;
 
-constexpr glm::vec2 kInstructorCard{200, 250};  // canvas units
-constexpr float kCardGap = 24;
+// Four cards and the sheet round them fit the 800 units of a 4:3 screen.
+constexpr glm::vec2 kInstructorCard{172, 240};  // canvas units
+constexpr float kCardGap = 16;
+constexpr glm::vec2 kSheet{764, 450};
+constexpr float kFace = 156;
 
 std::string lowered(std::string_view name) {
   std::string out(name);
@@ -54,9 +57,9 @@ void buildTitle(Object& canvas, game::Intro& intro) {
 Object& buildInstructorPanel(Object& canvas, game::Intro& intro) {
   Object& panel = ui::fill(canvas, "CharacterSelectPanel");
   ui::panel(panel, style::kScrim);
-  Object& sheet = ui::rect(panel, "Sheet", ui::kCentre, {0, 0}, {980, 470});
+  Object& sheet = ui::rect(panel, "Sheet", ui::kCentre, {0, 0}, kSheet);
   ui::panel(sheet, style::kAsphalt, style::kCorner).shadow.enabled = true;
-  Object& heading = ui::rect(sheet, "Heading", ui::kTop, {0, 24}, {900, 48});
+  Object& heading = ui::rect(sheet, "Heading", ui::kTop, {0, 24}, {kSheet.x - 40, 48});
   ui::text(heading, AdShow::AdFanYi("选择你的教练", "Choose your instructor"),
            {style::kTextTitle, style::kWhite, true});
   auto& chooser = panel.add<game::SelectInstructor>();
@@ -68,9 +71,9 @@ Object& buildInstructorPanel(Object& canvas, game::Intro& intro) {
     ui::ButtonStyle cardStyle;
     cardStyle.color = style::kAsphaltRaised;
     ui::button(card, "", "SelectCharacter", &chooser, std::to_string(i), cardStyle);
-    Object& face = ui::rect(card, "Face", ui::kTop, {0, 12}, {176, 176});
+    Object& face = ui::rect(card, "Face", ui::kTop, {0, 12}, {kFace, kFace});
     ui::picture(face, "char/" + lowered(names[i]) + "_happy");
-    Object& label = ui::rect(card, "Name", ui::kBottom, {0, -12}, {180, 40});
+    Object& label = ui::rect(card, "Name", ui::kBottom, {0, -12}, {kInstructorCard.x - 12, 40});
     ui::text(label, names[i], {style::kTextButton, style::kWhite, true});
     Object& tick = ui::rect(card, "Tick", ui::kTopRight, {-8, 8}, {40, 40});
     ui::panel(tick, style::kSignalYellow, 20);

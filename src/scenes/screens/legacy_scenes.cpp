@@ -1,5 +1,7 @@
 #include "scenes/screens/legacy_scenes.h"
 
+#include "engine/scene/world.h"
+#include "game/screens/control_select.h"
 #include "game/screens/legacy_screens.h"
 #include "scenes/screens/screen_kit.h"
 
@@ -118,11 +120,28 @@ void buildChaptersScene(Scene& scene) {
   chapterButtons(canvas, chapters);
 }
 
+// The hand-side panel of a paused level: two pictures of the wheel's side and a continue button.
+void handSidePanel(Object& canvas) {
+  Object& card = modal(canvas, "ControlSelectPanel", {520, 340},
+                       tr("方向盘在哪一侧？", "Which side is the wheel on?"));
+  auto& select = modalRoot(card).add<game::ControlSelect>();
+  IconButtonStyle look;
+  look.iconScale = 0.5f;
+  look.label = tr("左侧", "Left");
+  select.RHC = &iconButton(card, "Left", ui::kTop, {-118, 96}, {212, 64}, "back", "SelectRHC",
+                           &select, {}, look);
+  look.label = tr("右侧", "Right");
+  select.LHC = &iconButton(card, "Right", ui::kTop, {118, 96}, {212, 64}, "next", "SelectLHC",
+                           &select, {}, look);
+  textButton(card, "Continue", ui::kBottom, {0, -28}, {260, 60}, tr("继续", "Continue"),
+             "OnContinue", &select);
+}
+
 void buildGamePlayScene(Scene& scene) {
   Object& canvas = screenCanvas(scene, "Canvas");
   auto& play = canvas.add<game::GamePlay>();
   iconButton(canvas, "Pause", ui::kTopRight, {-24, 24}, {56, 56}, "pause", "PauseGame", &play);
-  Object& card = modal(canvas, "PausePanel", {480, 360}, tr("已暂停", "Paused"));
+  Object& card = modal(canvas, "PausePanel", {480, 440}, tr("已暂停", "Paused"));
   play.pauseScreenPanel = &modalRoot(card);
   textButton(card, "Resume", ui::kTop, {0, 80}, {320, 60}, tr("继续", "Resume"), "ResumeGame",
              &play);
@@ -130,6 +149,21 @@ void buildGamePlayScene(Scene& scene) {
              false);
   textButton(card, "Levels", ui::kTop, {0, 232}, {320, 60}, tr("关卡列表", "Levels"),
              "OpenLevelSelect", &play, false);
+  handSidePanel(canvas);
+  // The hand-side panel takes the pause panel's place with the level stopped; its continue
+  // button starts the level again.
+  Button& side = textButton(card, "HandSide", ui::kTop, {0, 308}, {320, 60},
+                            tr("方向盘位置", "Wheel side"), "ShowControlSelect", nullptr, false);
+  side.onClick = [panel = Ref<Object>(canvas.findChild("ControlSelectPanel")),
+                  pause = Ref<game::GamePlay>(&play), &world = scene.world()] {
+    if (pause) {
+      pause->ResumeGame();
+    }
+    world.setTimeScale(0);
+    if (panel) {
+      panel->setActive(true);
+    }
+  };
 }
 
 void buildLevelEndScene(Scene& scene) {

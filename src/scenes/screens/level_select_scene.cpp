@@ -13,7 +13,7 @@ using namespace scenes::menu;
 
 constexpr float kSpacing = game::LevelStatus::kButtonSpacing;  // between level buttons
 constexpr float kViewWidth = 640;                              // about seven buttons
-constexpr float kRoadHeight = 210;
+constexpr float kRoadHeight = 176;  // the row, its stars and room for the list's own lift
 constexpr glm::vec2 kLevelButton{76, 76};
 
 struct ListLayout {
@@ -165,12 +165,30 @@ void buildSeasonsSelectScene(Scene& scene) {
               tr("在浓雾中看清道路", "Find your way through thick fog"), "OpenFog", {});
   chooserCard(*canvas, screen, "Snow", kX, "card_snow", tr("雪天", "Snow"),
               tr("在冰雪路面上安全驾驶", "Drive safely on snow and ice"), "OpenSnow", {});
-  UnlockPopupSetup fog{"Fog",      "Fog mode",          icon("card_fog"),   &screen,
-                       "",         "FogOpenStore",      "FogLaterLocked",   "FogUnlocked",
-                       "FogLater", "FogCongratsTryNow", "FogCongratsLater", true};
-  UnlockPopupSetup snow{"Snow",      "Snow mode",          icon("card_snow"),   &screen,
-                        "",          "SnowOpenStore",      "SnowLaterLocked",   "SnowUnlocked",
-                        "SnowLater", "SnowCongratsTryNow", "SnowCongratsLater", true};
+  UnlockPopupSetup fog{"Fog",
+                       tr("雾天模式", "Fog mode"),
+                       icon("card_fog"),
+                       &screen,
+                       "",
+                       "FogOpenStore",
+                       "FogLaterLocked",
+                       "FogUnlocked",
+                       "FogLater",
+                       "FogCongratsTryNow",
+                       "FogCongratsLater",
+                       true};
+  UnlockPopupSetup snow{"Snow",
+                        tr("雪天模式", "Snow mode"),
+                        icon("card_snow"),
+                        &screen,
+                        "",
+                        "SnowOpenStore",
+                        "SnowLaterLocked",
+                        "SnowUnlocked",
+                        "SnowLater",
+                        "SnowCongratsTryNow",
+                        "SnowCongratsLater",
+                        true};
   screen.fog = &buildUnlockPopups(*canvas, fog);
   game::LevelSelect::ConfigureSeasonOffer(*screen.fog, true);
   screen.snow = &buildUnlockPopups(*canvas, snow);

@@ -40,6 +40,14 @@ void handSide(Object& card, game::Pause& pause) {
     *side.plain = &plain.object();
     *side.selected = &chosen;
   }
+  // What the choice does, under the two buttons, beside the sliders.
+  Object& hint = ui::rect(card, "HandSideHint", ui::kTopLeft, {40, 362}, {308, 96});
+  ui::picture(ui::rect(hint, "Wheel", ui::kTopLeft, {0, 4}, {40, 40}), icon("wheel"));
+  ui::TextStyle words{style::kTextSmall, style::kMuted, false, false, TextAlign::Left};
+  label(hint, "Words", ui::kTopLeft, {52, 0}, {256, 96},
+        tr("方向盘移到你选的一侧，踏板在另一侧。",
+           "The steering wheel goes to the side you choose, the pedals to the other."),
+        words);
 }
 
 void sliders(Object& card, game::Pause& pause) {

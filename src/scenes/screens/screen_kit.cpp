@@ -37,7 +37,9 @@ void ensureBackButtonHelper(Scene& scene) {
 Object& screenCanvas(Scene& scene, const std::string& name, int order) {
   Object& canvas = ui::canvas(scene, name, order);
   Object& backdrop = ui::fill(canvas, "Backdrop");
-  ui::panel(backdrop, style::kAsphalt).raycastTarget = false;
+  // A raycast target: a screen added over another (the shop, the deals) keeps the taps meant for
+  // it from reaching the buttons of the screen underneath.
+  ui::panel(backdrop, style::kAsphalt);
   Object& texture = ui::fill(backdrop, "Texture");
   UiImage& grain = ui::picture(texture, icon("asphalt"), false);
   grain.color = glm::vec4(1, 1, 1, 0.5f);

@@ -50,6 +50,10 @@ void tabs(Object& card, game::Settings& settings) {
   for (const Tab& tab : list) {
     Button& button = textButton(card, tab.name, ui::kTop, {x, kTabsY}, kTab, tab.words, tab.handler,
                                 &settings, true, tab.argument);
+    // The open tab is underlined; the overlay shows the bar of the tab it has open.
+    Object& bar = ui::rect(button.object(), "Underline", ui::kBottom, {0, 0}, {kTab.x - 24, 4});
+    ui::panel(bar, style::kSignalYellow, 2).raycastTarget = false;
+    bar.setActive(false);
     *tab.slot = &button;
     x += kTab.x + style::kStep;
   }

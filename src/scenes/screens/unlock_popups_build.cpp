@@ -9,22 +9,21 @@ using namespace engine;
 
 namespace {
 constexpr glm::vec2 kCard{600, 410};
-constexpr glm::vec2 kPicture{240, 150};
+constexpr glm::vec2 kPicture{208, 130};  // leaves three lines of offer text below it
 constexpr glm::vec2 kWide{236, 56};
 constexpr float kButtonsY = -style::kGap * 1.5f;
 
-// English only where the pop-up must be, else the run's language.
-std::string words(const UnlockPopupSetup& setup, std::string_view chinese,
-                  std::string_view english) {
-  return setup.englishOnly ? std::string(english) : tr(chinese, english);
+// The offer texts the fog and snow screen writes itself are English only; the rest of their
+// pop-ups speaks the run's language.
+void markEnglishOnly(UiText& text, const UnlockPopupSetup& setup) {
+  if (setup.englishOnly) {
+    text.object().setTag("EnglishOnly");
+  }
 }
 
 Object& popupCard(Object& canvas, const UnlockPopupSetup& setup, const std::string& suffix,
                   const std::string& title) {
   Object& card = modal(canvas, setup.name + suffix, kCard, title);
-  if (setup.englishOnly) {
-    modalRoot(card).setTag("EnglishOnly");
-  }
   Object& art = ui::rect(card, "Picture", ui::kTop, {0, 68}, kPicture);
   ui::picture(art, setup.cardPicture, false);
   return card;
@@ -32,14 +31,14 @@ Object& popupCard(Object& canvas, const UnlockPopupSetup& setup, const std::stri
 
 UiText& message(Object& card, const std::string& text) {
   ui::TextStyle style{style::kTextBody, style::kWhite};
-  return label(card, "Message", ui::kTop, {0, 222}, {kCard.x - 4 * style::kGap, 72}, text, style);
+  return label(card, "Message", ui::kTop, {0, 206}, {kCard.x - 4 * style::kGap, 84}, text, style);
 }
 
 // Two buttons side by side at the bottom: a primary on the right, a quiet one on the left.
 void buttonPair(Object& card, const UnlockPopupSetup& setup, const std::string& primaryLabel,
                 const std::string& primaryHandler, const std::string& laterHandler) {
   const float x = kWide.x / 2 + style::kStep;
-  textButton(card, "Later", ui::kBottom, {-x, kButtonsY}, kWide, words(setup, "以后再说", "Later"),
+  textButton(card, "Later", ui::kBottom, {-x, kButtonsY}, kWide, tr("以后再说", "Later"),
              laterHandler, setup.target, false);
   textButton(card, primaryLabel, ui::kBottom, {x, kButtonsY}, kWide, primaryLabel, primaryHandler,
              setup.target, true);
@@ -51,21 +50,21 @@ game::ModeUnlockPopups& buildUnlockPopups(Object& canvas, const UnlockPopupSetup
   auto& popups = holder.add<game::ModeUnlockPopups>();
 
   // Locked: the balance falls short.
-  Object& locked =
-      popupCard(canvas, setup, "LockedPopUp",
-                words(setup, setup.modeName + "未解锁", setup.modeName + " is locked"));
+  Object& locked = popupCard(canvas, setup, "LockedPopUp",
+                             tr(setup.modeName + "未解锁", setup.modeName + " is locked"));
   popups.lockedOfferText = &message(locked, "");
+  markEnglishOnly(*popups.lockedOfferText, setup);
   popups.locked = &modalRoot(locked);
   const float third = (kCard.x - 4 * style::kGap) / 3;
   const glm::vec2 small{third - style::kStep, 56};
   textButton(locked, "Later", ui::kBottomLeft, {style::kGap * 2, kButtonsY}, small,
-             words(setup, "以后再说", "Later"), setup.laterLockedHandler, setup.target, false);
-  textButton(locked, "Shop", ui::kBottom, {0, kButtonsY}, small,
-             words(setup, "金币商店", "Coin shop"), setup.storeHandler, setup.target, false);
+             tr("以后再说", "Later"), setup.laterLockedHandler, setup.target, false);
+  textButton(locked, "Shop", ui::kBottom, {0, kButtonsY}, small, tr("金币商店", "Coin shop"),
+             setup.storeHandler, setup.target, false);
   if (!setup.videoHandler.empty()) {
     IconButtonStyle video;
     video.color = style::kSignalYellow;
-    video.label = words(setup, "看视频", "Watch video");
+    video.label = tr("看视频", "Watch video");
     video.iconScale = 0.5f;
     popups.videoButton =
         &iconButton(locked, "Video", ui::kBottomRight, {-style::kGap * 2, kButtonsY}, small,
@@ -74,7 +73,8 @@ game::ModeUnlockPopups& buildUnlockPopups(Object& canvas, const UnlockPopupSetup
     // Without a video the balance stands under the offer, where the eye already is.
     ui::TextStyle note{style::kTextBody, style::kSignalYellow, true};
     popups.balanceOfferText =
-        &label(locked, "Balance", ui::kTop, {0, 292}, {kCard.x - 4 * style::kGap, 26}, "", note);
+        &label(locked, "Balance", ui::kTop, {0, 294}, {kCard.x - 4 * style::kGap, 26}, "", note);
+    markEnglishOnly(*popups.balanceOfferText, setup);
     // And the two buttons move to the middle.
     locked.findChild("Later")->get<UiRect>()->place(
         ui::kBottom, {-(small.x / 2 + style::kStep), kButtonsY}, small);
@@ -84,20 +84,20 @@ game::ModeUnlockPopups& buildUnlockPopups(Object& canvas, const UnlockPopupSetup
 
   // Can afford: unlock now for coins.
   Object& canAfford = popupCard(canvas, setup, "UnLockedPopUp",
-                                words(setup, "解锁" + setup.modeName, "Unlock " + setup.modeName));
-  UiText& priceText = message(canAfford, words(setup, "你的金币足够解锁这个模式！",
-                                               "You have enough coins to unlock this mode!"));
+                                tr("解锁" + setup.modeName, "Unlock " + setup.modeName));
+  UiText& priceText = message(
+      canAfford, tr("你的金币足够解锁这个模式！", "You have enough coins to unlock this mode!"));
   popups.canAffordOfferText = setup.englishOnly ? &priceText : nullptr;
-  buttonPair(canAfford, setup, words(setup, "立即解锁", "Unlock now"), setup.unlockHandler,
+  markEnglishOnly(priceText, setup);
+  buttonPair(canAfford, setup, tr("立即解锁", "Unlock now"), setup.unlockHandler,
              setup.laterUnlockedHandler);
   popups.canAfford = &modalRoot(canAfford);
 
   // Congratulations: the mode is open.
-  Object& congrats =
-      popupCard(canvas, setup, "CongratsPopUp", words(setup, "恭喜！", "Congratulations!"));
-  message(congrats, words(setup, setup.modeName + "已解锁，出发吧！",
-                          setup.modeName + " is unlocked. Time to drive!"));
-  buttonPair(congrats, setup, words(setup, "马上出发", "Drive now"), setup.driveNowHandler,
+  Object& congrats = popupCard(canvas, setup, "CongratsPopUp", tr("恭喜！", "Congratulations!"));
+  message(congrats,
+          tr(setup.modeName + "已解锁，出发吧！", setup.modeName + " is unlocked. Time to drive!"));
+  buttonPair(congrats, setup, tr("马上出发", "Drive now"), setup.driveNowHandler,
              setup.laterCongratsHandler);
   popups.congrats = &modalRoot(congrats);
   return popups;

@@ -20,7 +20,7 @@ struct UnlockPopupSetup {
   std::string laterUnlockedHandler;
   std::string driveNowHandler;
   std::string laterCongratsHandler;
-  bool englishOnly = false;  // the fog and snow pop-ups are English only
+  bool englishOnly = false;  // the offer texts the screen writes are English only (fog, snow)
 };
 
 game::ModeUnlockPopups& buildUnlockPopups(engine::Object& canvas, const UnlockPopupSetup& setup);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/ui/font_registry.h"
+#include "engine/ui/utf8.h"
 
 namespace scenes::town {
 
@@ -24,12 +25,12 @@ SignLettering::~SignLettering() = default;
 int SignLettering::width(std::string_view text, int pixels, bool wide) {
   int total = 0;
   char32_t previous = 0;
-  for (const char ch : text) {
-    const auto c = static_cast<char32_t>(static_cast<unsigned char>(ch));
-    if (previous != 0) {
-      total += fonts_->kerning(face(wide), pixels, previous, c);
+  for (const char32_t c : engine::decodeUtf8(text)) {
+    const int f = fonts_->faceFor(face(wide), c);
+    if (previous != 0 && fonts_->faceFor(face(wide), previous) == f) {
+      total += fonts_->kerning(f, pixels, previous, c);
     }
-    total += fonts_->advance(face(wide), pixels, c);
+    total += fonts_->advance(f, pixels, c);
     previous = c;
   }
   return total;
@@ -47,13 +48,13 @@ void SignLettering::draw(engine::Image& image, std::string_view text, int pixels
   int pen = centreX - width(text, pixels, wide) / 2;
   const int lineTop = top - static_cast<int>(std::lround(line.ascent * kCapitalDrop));
   char32_t previous = 0;
-  for (const char ch : text) {
-    const auto c = static_cast<char32_t>(static_cast<unsigned char>(ch));
-    if (previous != 0) {
-      pen += fonts_->kerning(face(wide), pixels, previous, c);
+  for (const char32_t c : engine::decodeUtf8(text)) {
+    const int f = fonts_->faceFor(face(wide), c);
+    if (previous != 0 && fonts_->faceFor(face(wide), previous) == f) {
+      pen += fonts_->kerning(f, pixels, previous, c);
     }
     engine::FontRegistry::Bitmap glyph;
-    if (fonts_->rasterise(face(wide), pixels, c, glyph)) {
+    if (fonts_->rasterise(f, pixels, c, glyph)) {
       for (int y = 0; y < glyph.height; ++y) {
         for (int x = 0; x < glyph.width; ++x) {
           const int px = pen + glyph.left + x;
@@ -70,7 +71,7 @@ void SignLettering::draw(engine::Image& image, std::string_view text, int pixels
         }
       }
     }
-    pen += fonts_->advance(face(wide), pixels, c);
+    pen += fonts_->advance(f, pixels, c);
     previous = c;
   }
 }

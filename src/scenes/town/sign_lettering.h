@@ -1,5 +1,6 @@
 #pragma once
-// Road-sign lettering drawn into pictures with the signs' own typeface.
+// Road-sign lettering drawn into pictures with the signs' own typeface; text is UTF-8, and
+// characters the typeface lacks (Chinese) come from the fallback face.
 #include <glm/glm.hpp>
 #include <memory>
 #include <string_view>

@@ -3,6 +3,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/ui_image.h"
 #include "game/screens/menu_fixture.h"
+#include "game/screens/screen_settings.h"
 #include "game/state/game_data.h"
 #include "game/state/prefs.h"
 #include "game/state/zel_game_constants.h"
@@ -45,6 +46,26 @@ TEST_F(MenuTest, TheOlderPauseControllerPausesAndResumesByTheBackKey) {
   ASSERT_TRUE(tap("PauseGame"));
   ASSERT_TRUE(tap("OpenLevelSelect"));
   EXPECT_EQ(active(), "LevelSelect");
+}
+
+// The hand-side panel stops the level, stores each side as chosen with that side's button made
+// the one that cannot be pressed, and starts the level again on continue.
+TEST_F(MenuTest, TheHandSidePanelStoresTheSideAndResumesTheLevel) {
+  open("GamePlay");
+  ASSERT_TRUE(tap("PauseGame"));
+  ASSERT_TRUE(tap("ShowControlSelect"));
+  EXPECT_TRUE(shown(*world, "ControlSelectPanel"));
+  EXPECT_EQ(world->time().timeScale, 0.0);
+  EXPECT_FALSE(tappable("SelectRHC")) << "a missing side reads as the wheel on the left";
+  ASSERT_TRUE(tap("SelectLHC"));
+  EXPECT_EQ(ScreenSettings::drive.get(), 1);
+  EXPECT_FALSE(tappable("SelectLHC"));
+  ASSERT_TRUE(tap("SelectRHC"));
+  EXPECT_EQ(ScreenSettings::drive.get(), 2);
+  EXPECT_TRUE(tappable("SelectLHC"));
+  ASSERT_TRUE(tap("OnContinue"));
+  EXPECT_FALSE(shown(*world, "ControlSelectPanel"));
+  EXPECT_EQ(world->time().timeScale, 1.0);
 }
 
 TEST_F(MenuTest, TheSplashLeadsToTheOlderChapterMenuAndItsPagedLevels) {

@@ -2,6 +2,8 @@
 // of the modes, the back key, and the level list's scrolling.
 #include "engine/scene/object.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_style.h"
+#include "engine/ui/ui_text.h"
 #include "game/screens/chapter_select.h"
 #include "game/screens/level_select.h"
 #include "game/screens/menu_fixture.h"
@@ -48,6 +50,16 @@ TEST_F(MenuTest, TheTutorialsTabStaysAndShowsTheKeys) {
   seconds(1);
   EXPECT_TRUE(shown(*world, "TutorialsPanel"));
   EXPECT_FALSE(shown(*world, "ControlsPanel"));
+  // The open tab is the one that looks open: underlined and in white, the others in yellow.
+  for (const char* tab : {"ControlsTab", "TutorialsTab", "InstructorTab"}) {
+    const bool open = std::string(tab) == "TutorialsTab";
+    engine::Object* button = world->find(tab);
+    ASSERT_NE(button, nullptr) << tab;
+    engine::Object* bar = button->findChild("Underline");
+    EXPECT_TRUE(bar != nullptr && bar->activeInHierarchy() == open) << tab;
+    auto* words = button->findChild("Label")->get<engine::UiText>();
+    EXPECT_EQ(words->color, open ? engine::style::kWhite : engine::style::kSignalYellow) << tab;
+  }
   auto keyShown = [this](const std::string& page, const std::string& key) {
     engine::Object* panel = world->find("TutorialsPanel");
     engine::Object* cap = panel != nullptr ? panel->findChild(page + "/Key" + key) : nullptr;
