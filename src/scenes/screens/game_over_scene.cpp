@@ -2,8 +2,8 @@
 #include "game/screens/game_over.h"
 #include "game/screens/outside_addresses.h"
 #include "game/screens/screen_helpers.h"
-#include "game/screens/screen_links.h"
 #include "game/state/zel_game_constants.h"
+#include "scenes/garage/garage_ui.h"
 #include "scenes/screens/result_scenes.h"
 #include "scenes/screens/screen_kit.h"
 #include "scenes/screens/xp_bar_build.h"
@@ -18,6 +18,7 @@ using namespace scenes::menu;
 constexpr glm::vec2 kStatus{620, 250};
 // Above the next button, clear of the side buttons at 4:3; the promotion pictures are square.
 constexpr glm::vec2 kPromoSize{92, 92};
+constexpr int kDailyRewardsOrder = 15;  // over the screen, under the shop's 20
 
 void status(Object& canvas, game::GameOver& screen) {
   Object& panel = ui::rect(canvas, "StatusPanel", ui::kTop, {0, 86}, kStatus);
@@ -80,15 +81,13 @@ void actions(Object& canvas, game::GameOver& screen) {
   look.label = tr("反馈", "Feedback");
   iconButton(side, "Feedback", ui::kRight, {0, 0}, {196, 52}, "feedback", "FeedbackButton", &screen,
              {}, look);
-  if (game::screenLinks().showDailyRewards) {
-    look.label = tr("每日奖励", "Daily gift");
-    Button& gift = iconButton(canvas, "DailyReward", ui::kTopLeft, {16, 86}, {170, 52}, "gift",
-                              "ShowFreeGift", &screen, {}, look);
-    screen.dailyRewardButton = &gift.object();
-    Object& blip = ui::rect(gift.object(), "Blip", ui::kTopRight, {4, -4}, {16, 16});
-    ui::panel(blip, glm::vec4(0.9f, 0.2f, 0.2f, 1), 8).raycastTarget = false;
-    screen.dailyRewardBlip = &blip;
-  }
+  look.label = tr("每日奖励", "Daily gift");
+  Button& gift = iconButton(canvas, "DailyReward", ui::kTopLeft, {16, 86}, {170, 52}, "gift",
+                            "ShowFreeGift", &screen, {}, look);
+  screen.dailyRewardButton = &gift.object();
+  Object& blip = ui::rect(gift.object(), "Blip", ui::kTopRight, {4, -4}, {16, 16});
+  ui::panel(blip, glm::vec4(0.9f, 0.2f, 0.2f, 1), 8).raycastTarget = false;
+  screen.dailyRewardBlip = &blip;
 }
 
 Object& notice(Object& canvas, const std::string& name, const std::string& title,
@@ -136,6 +135,9 @@ void buildGameOverScene(Scene& scene) {
   screen.freeDriveButtonsPanel = &free;
   screen.objectsToHideForFreeDrive = {canvas.findChild("Actions"),
                                       canvas.findChild("Side/DoubleCoins")};
+  // The daily rewards open over the end screen, under a shop opened from it.
+  Object& rewards = ui::canvas(scene, "DailyRewardsCanvas", kDailyRewardsOrder);
+  garage::buildDailyRewardPanel(scene, rewards);
 }
 
 }  // namespace scenes
