@@ -22,6 +22,7 @@ using namespace scenes::menu;
 constexpr int kDealsOrder = 25;  // over the shop that opens it
 constexpr glm::vec2 kGroupCard{230, 300};
 constexpr glm::vec2 kCarCard{230, 250};
+constexpr float kValuesWidth = 250;  // the preview's panel of values
 
 struct Showcase {
   const char* name;
@@ -112,14 +113,16 @@ void buildDealsScene(Scene& scene) {
 void buildDealsCarsViewScene(Scene& scene) {
   connectGarageBackKey();
   menu::ensureBackButtonHelper(scene);
-  Showroom room = buildShowroom(scene);
+  // The car stands left of the values, in the middle of the rest of the screen.
+  Showroom room = buildShowroom(scene, -(style::kGap + kValuesWidth) / 2);
   Object& canvas = ui::canvas(scene, "Canvas", 0);
   auto& view = canvas.add<game::DealsCarView>();
   view.carSpawnPoint = room.spawnPoint;
   view.mainCamera = room.camera;
   TopBar bar = topBar(canvas, tr("3D 预览", "3D preview"), "BackToDeals", &view);
   (void)bar;
-  Object& values = ui::rect(canvas, "Values", ui::kTopRight, {-style::kGap, 84}, {250, 200});
+  Object& values =
+      ui::rect(canvas, "Values", ui::kTopRight, {-style::kGap, 84}, {kValuesWidth, 200});
   ui::panel(values, glm::vec4(0, 0, 0, 0.5f), style::kCorner).raycastTarget = false;
   view.CarTitle = &label(values, "CarName", ui::kTop, {0, 12}, {226, 36}, "",
                          {style::kTextTitle, style::kWhite, true});

@@ -14,6 +14,8 @@ struct Showroom {
   engine::Object* camera = nullptr;      // local position moves to each vehicle's framing
 };
 
-Showroom buildShowroom(engine::Scene& scene);
+// `stageShift`: canvas units from the screen's centre to the middle of the space the menus
+// leave free for the car (negative: left of it); the car stands there at every aspect.
+Showroom buildShowroom(engine::Scene& scene, float stageShift);
 
 }  // namespace scenes::garage
