@@ -222,6 +222,16 @@ void DailyRewardsInterface::Refresh() {
       face->color = state == TileState::Claimable ? engine::style::kSignalYellow
                     : state == TileState::Claimed ? glm::vec4(0.16f, 0.55f, 0.32f, 1)
                                                   : engine::style::kAsphaltRaised;
+      // Dark words on the yellow of the day that can be claimed, white on the others.
+      const glm::vec4 words =
+          state == TileState::Claimable ? engine::style::kInk : engine::style::kWhite;
+      for (const char* name : {"Label", "Amount"}) {
+        engine::Object* line = face->object().findChild(name);
+        if (auto* text = line != nullptr ? line->get<engine::UiText>() : nullptr) {
+          text->color = words;
+          text->shadow.enabled = state != TileState::Claimable;
+        }
+      }
     }
   }
   const bool claimable = available_ > 0 && currentDay() < kDays;

@@ -25,6 +25,8 @@ constexpr glm::vec2 kMainButton{260, 60};
 constexpr glm::vec2 kMainButtonPlace{0, -24};  // from the bottom centre
 constexpr glm::vec2 kArrow{64, 60};
 constexpr float kPadlock = 24;
+constexpr float kTopBar = 84;   // canvas units, the bar and its stripe
+constexpr float kCaption = 40;  // the locked caption over the main button
 
 // About how wide a bold line of text is drawn, so an icon can sit just before it: Chinese
 // characters are square, Latin ones about half as wide.
@@ -203,7 +205,12 @@ void buildPopups(Object& canvas, game::BaseGarage& garage) {
 void buildGarageScene(Scene& scene) {
   menu::ensureBackButtonHelper(scene);
   // The car stands between the tab column on the left and the values on the right.
-  Showroom room = buildShowroom(scene, (kTabWidth - kPanelWidth) / 2);
+  Menus menus;
+  menus.left = style::kGap + kTabWidth;
+  menus.right = style::kGap + kPanelWidth + style::kGap;
+  menus.top = kTopBar;
+  menus.bottom = -kMainButtonPlace.y + kMainButton.y + kCaption;
+  Showroom room = buildShowroom(scene, menus);
   Object& canvas = ui::canvas(scene, "Canvas", 0);
   auto& garage = canvas.add<game::BaseGarage>();
   garage.carSpawnPoint = room.spawnPoint;

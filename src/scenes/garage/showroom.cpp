@@ -15,6 +15,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "game/garage/turntable.h"
+#include "scenes/garage/stage_framing.h"
 
 namespace scenes::garage {
 
@@ -35,42 +36,6 @@ constexpr float kWallGlowZ = 13;        // m: inside the backdrop's curve across
 constexpr float kWallGlowRise = 0.22f;  // its middle above the floor, in its heights
 constexpr float kPoolSize = 13;         // m: the pool of light on the floor round the table
 constexpr int kGlowPixels = 64;
-
-constexpr float kWideAspect = 16.0f / 9.0f;  // the framing's own shape
-
-// Keeps the car on its stage at every aspect. On a squarer screen than the framing's own the
-// lens widens, so the car keeps the same share of the width; and the turntable slides sideways
-// with the camera so the car stands in the middle of the space between the menus, whatever the
-// vehicle's framing.
-class FrameTheStage : public Component {
- public:
-  float stageShift = 0;                // canvas units, see buildShowroom
-  std::vector<Ref<Object>> followers;  // the turntable, the spawn point and their lights
-
-  void lateUpdate() override {
-    const Input* input = world().system<Input>();
-    Camera* camera = object().get<Camera>();
-    if (input == nullptr || camera == nullptr || input->canvasSize().y <= 0) {
-      return;
-    }
-    const float aspect = input->canvasSize().x / input->canvasSize().y;
-    const float half = glm::radians(kCameraFov) / 2;
-    const float widened = 2 * std::atan(std::tan(half) * kWideAspect / aspect);
-    camera->fieldOfView = aspect < kWideAspect ? glm::degrees(widened) : kCameraFov;
-    const glm::vec3 eye = object().position();
-    const float depth = std::max(1.0f, -eye.z);  // the car stands at z = 0
-    const float metresPerUnit =
-        2 * depth * std::tan(glm::radians(camera->fieldOfView) / 2) / kCanvasHeight;
-    const float x = eye.x + stageShift * metresPerUnit;
-    for (const Ref<Object>& follower : followers) {
-      if (Object* moved = follower.get()) {
-        glm::vec3 at = moved->position();
-        at.x = x;
-        moved->setPosition(at);
-      }
-    }
-  }
-};
 
 MaterialPtr material(glm::vec4 colour, float gloss) {
   auto m = std::make_shared<Material>();
@@ -199,7 +164,7 @@ void buildLights(Scene& scene) {
 
 }  // namespace
 
-Showroom buildShowroom(Scene& scene, float stageShift) {
+Showroom buildShowroom(Scene& scene, const Menus& menus) {
   buildRoom(scene);
   Object& table = buildTurntable(scene);
   buildLights(scene);
@@ -217,7 +182,10 @@ Showroom buildShowroom(Scene& scene, float stageShift) {
   camera.setLocalEulerAngles({4, 0, 0});
   camera.add<Camera>().fieldOfView = kCameraFov;
   auto& framing = camera.add<FrameTheStage>();
-  framing.stageShift = stageShift;
+  framing.baseFov = kCameraFov;
+  framing.tableTop = kFloorY;
+  framing.menus = menus;
+  framing.table = &table;
   framing.followers = {&table, &spawn, lights.wall, lights.pool};
   auto& orbit = camera.add<game::MouseOrbitImproved>();
   orbit.garageBaseObject = &table;
