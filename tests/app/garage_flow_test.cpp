@@ -157,6 +157,40 @@ TEST(GarageFlow, ThirtyDailyClaimsPayTheTableAndNothingTwiceOrBackInTime) {
   EXPECT_EQ(claimOnDay(dir, kFirstDay + 40 * kDay), 0) << "thirty days and no more";
 }
 
+// A fresh install on the end screen, as a player reaches it after a level.
+void toTheEndScreen(probe::Session& session) {
+  toHome(session);
+  session.game().world().loadScene("GameOver");
+  ask(session, "wait 1.5");
+}
+
+// The end screen carries its own daily panel: its free gift opens it and a claim pays the day. A
+// day claimed in a shop opened over the end screen is claimed there too: the end screen's panel
+// does not offer it again when the shop closes.
+TEST(GarageFlow, TheEndScreenHasItsOwnDailyPanelAndAClaimInTheShopCountsThere) {
+  {
+    testsupport::TempDir dir;
+    probe::Session session(optionsFor(dir, kFirstDay));
+    toTheEndScreen(session);
+    const int before = coins(session);
+    ASSERT_TRUE(tapped(session, "ShowFreeGift"));
+    ASSERT_TRUE(tapped(session, "ClaimDailyReward"));
+    EXPECT_EQ(coins(session) - before, 500) << "day 1 of the table";
+  }
+  testsupport::TempDir dir;
+  probe::Session session(optionsFor(dir, kFirstDay));
+  toTheEndScreen(session);
+  ASSERT_TRUE(tapped(session, "OpenStore"));
+  ask(session, "wait 0.5");
+  ASSERT_TRUE(tapped(session, "ShowFreeGift"));
+  ASSERT_TRUE(tapped(session, "ClaimDailyReward"));
+  ASSERT_TRUE(tapped(session, "CloseRewardPopup"));
+  ASSERT_TRUE(tapped(session, "BackButton"));
+  ask(session, "wait 0.5");
+  EXPECT_FALSE(probesupport::contains(ask(session, "state")["actions"], "ClaimDailyReward"))
+      << "the end screen's panel no longer offers the day just claimed";
+}
+
 // Every way into the garage, and where its back button and the back key lead.
 TEST(GarageFlow, EveryWayInLeadsBackWhereItCameFromByButtonAndByKey) {
   struct Way {
@@ -168,6 +202,14 @@ TEST(GarageFlow, EveryWayInLeadsBackWhereItCameFromByButtonAndByKey) {
   const Way ways[] = {
       {"level list", {}, {"tap GarageBtn"}, "LevelSelect"},
       {"mode selection", {"tap BackButton", "wait 0.5"}, {"tap Garage"}, "ChapterSelect"},
+      {"shop",
+       {"tap BackButton", "wait 0.5", "tap OpenStore", "wait 0.5"},
+       {"tap GarageBtn"},
+       "ChapterSelect"},
+      {"deals",
+       {"tap BackButton", "wait 0.5", "tap OpenStore", "wait 0.5", "tap OpenDeals", "wait 0.5"},
+       {"tap GarageBtn"},
+       "ChapterSelect"},
       {"pause overlay",
        {"level Level_1_1", "key Escape down", "key Escape up", "wait 0.5"},
        {"tap AskGoToGarage", "tap GoToGarageYes"},

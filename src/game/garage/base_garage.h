@@ -84,6 +84,13 @@ class BaseGarage : public engine::Component {
   bool startDownloadAnim = false;
   int downloadingCarNo = 0;
   int autoDownloadStartNo = 5;
+  // Waiting lines held for the panel; nothing shows them while the game has no downloader.
+  std::array<std::string, 5> DownloadingCarText = {
+      "We’re revving up the engines. \nGet ready to zoom!",
+      "A few seconds more. Your mean machine is getting buffed!",
+      "Hold on… We’re adding the finishing touches to your car!",
+      "Almost done… The polish job will make your car as good as new!",
+      "Hang on… We are getting all fueled up!"};
 
   // Browsing state.
   CarList LocalGarageOrder;

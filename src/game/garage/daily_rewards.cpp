@@ -1,6 +1,7 @@
 #include "game/garage/daily_rewards.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
@@ -64,7 +65,26 @@ std::optional<int> wholeNumber(const std::string& text) {
   return static_cast<int>(value);
 }
 
+// The panels of the loaded scenes, newest last: the shop's over the end screen's. A free-gift
+// button shows the topmost one, and the end screen's again once the shop has closed.
+std::vector<DailyRewardsInterface*>& livePanels() {
+  static std::vector<DailyRewardsInterface*> panels;
+  return panels;
+}
+
+bool showTopmostPanel() {
+  if (livePanels().empty()) {
+    return false;
+  }
+  livePanels().back()->Show();
+  return true;
+}
+
 }  // namespace
+
+DailyRewardsInterface::~DailyRewardsInterface() {
+  std::erase(livePanels(), this);
+}
 
 double DailyRewardsInterface::installDay() {
   return DateMaster::instance != nullptr ? DateMaster::instance->returnDays() : 1;
@@ -117,13 +137,8 @@ void DailyRewardsInterface::awake() {
     spdlog::debug("from gift page");
     anchorClaimButton();
   }
-  screenLinks().showDailyRewards = [life = life(), this] {
-    if (life.expired()) {
-      return false;
-    }
-    Show();
-    return true;
-  };
+  livePanels().push_back(this);
+  screenLinks().showDailyRewards = showTopmostPanel;
 }
 
 void DailyRewardsInterface::onDisable() {
@@ -207,6 +222,16 @@ void DailyRewardsInterface::Refresh() {
       face->color = state == TileState::Claimable ? engine::style::kSignalYellow
                     : state == TileState::Claimed ? glm::vec4(0.16f, 0.55f, 0.32f, 1)
                                                   : engine::style::kAsphaltRaised;
+      // Dark words on the yellow of the day that can be claimed, white on the others.
+      const glm::vec4 words =
+          state == TileState::Claimable ? engine::style::kInk : engine::style::kWhite;
+      for (const char* name : {"Label", "Amount"}) {
+        engine::Object* line = face->object().findChild(name);
+        if (auto* text = line != nullptr ? line->get<engine::UiText>() : nullptr) {
+          text->color = words;
+          text->shadow.enabled = state != TileState::Claimable;
+        }
+      }
     }
   }
   const bool claimable = available_ > 0 && currentDay() < kDays;
@@ -266,7 +291,7 @@ void DailyRewardsInterface::OnClaimPrize(int reward) {
   const bool car = entry.kind == "car";
   const auto amount = wholeNumber(TileAmount(reward - 1)).value_or(0);
   const std::string unit =
-      car ? AdShow::AdFanYi("辆新车", "new car") : AdShow::AdFanYi("金币", "coins");
+      car ? AdShow::AdFanYi("一辆新车", "a new car") : AdShow::AdFanYi("金币", "coins");
   if (textReward) {
     textReward->text = amount >= 1 && !car
                            ? AdShow::AdFanYi(fmt::format("你获得了 {} {}！", amount, unit),
@@ -278,7 +303,14 @@ void DailyRewardsInterface::OnClaimPrize(int reward) {
   }
   GAHelper::LogEvent(fmt::format("D - {}", static_cast<int>(installDay())),
                      "Daily reward - Collect");
-  showPanel(canvas, false);
+  // One clock under every panel: the end screen's, under the shop that claimed, closes on the
+  // same day rather than offering it again.
+  for (DailyRewardsInterface* panel : livePanels()) {
+    showPanel(panel->canvas, false);
+    if (panel != this) {
+      panel->Refresh();
+    }
+  }
 }
 
 void DailyRewardsInterface::ClosePopup() {

@@ -39,6 +39,7 @@ class DailyRewardsInterface : public engine::Component {
   std::string coinPicture, carPicture;
   bool keepOpen = false;
 
+  ~DailyRewardsInterface() override;
   void awake() override;
   void start() override;
   void update() override;

@@ -229,7 +229,7 @@ engine::Routine DealsCarView::fillPanel() {
     }
   }
   if (engine::Object* picker = ColorSliderButton.get()) {
-    picker->get<engine::UiRect>()->anchoredPosition = bus ? glm::vec2(-54, 0) : glm::vec2(100, 0);
+    picker->get<engine::UiRect>()->anchoredPosition = bus ? pickerAlone : pickerBesidePalette;
     picker->setActive(true);
   }
   if (!bus) {

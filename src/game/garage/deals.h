@@ -63,6 +63,8 @@ class DealsCarView : public engine::Component {
   engine::Ref<engine::Object> ColorButtonParent, ColorSliderPurchase;
   std::array<engine::Ref<engine::UiImage>, 4> colorButtons;
   engine::Ref<engine::Object> ColorSliderButton;
+  // Where the picker button sits: beside the palette, or alone for the three picker-only buses.
+  glm::vec2 pickerBesidePalette{100, -125}, pickerAlone{-54, -125};
   glm::vec4 DemoColorFromSlider{1, 0, 0, 1};
   engine::Ref<engine::Slider> DemoSlider;
   std::array<engine::Ref<engine::UiImage>, kHealthBars> healthBars;

@@ -16,7 +16,8 @@ using namespace scenes::menu;
 using Panel = game::DailyRewardsInterface;
 
 constexpr glm::vec2 kCardSize{720, 400};
-constexpr glm::vec2 kTile{118, 170};
+constexpr glm::vec2 kTile{118, 196};  // room for the claim button under the amount
+constexpr float kPageY = -16;         // the tiles sit a little above the card's middle
 constexpr float kTileGap = 14;
 
 void buildDay(Object& page, Panel& panel, int day, float x) {
@@ -34,7 +35,7 @@ void buildDay(Object& page, Panel& panel, int day, float x) {
   panel.rewardValues[static_cast<std::size_t>(day)] =
       &label(tile, "Amount", ui::kTop, {0, 92}, {kTile.x - 8, 30}, "",
              {style::kTextButton, style::kWhite, true, false, TextAlign::Center, true});
-  Object& tick = ui::rect(tile, "Collected", ui::kBottom, {0, -10}, {40, 40});
+  Object& tick = ui::rect(tile, "Collected", ui::kBottom, {0, -12}, {40, 40});
   ui::picture(tick, icon("tick")).raycastTarget = false;
   panel.collectedButtons[static_cast<std::size_t>(day)] = &tick;
 }
@@ -48,7 +49,7 @@ void buildDailyRewardPanel(Scene& scene, Object& canvas) {
   panel.canvas = &modalRoot(card);
   panel.canvas->setActive(true);  // the panel decides when it starts
   for (int p = 0; p < Panel::kPages; ++p) {
-    Object& page = ui::rect(card, "Page" + std::to_string(p + 1), ui::kCentre, {0, 0},
+    Object& page = ui::rect(card, "Page" + std::to_string(p + 1), ui::kCentre, {0, kPageY},
                             {kCardSize.x - 40, kTile.y});
     for (int d = 0; d < Panel::kDaysAPage; ++d) {
       const float x = (static_cast<float>(d) - 2) * (kTile.x + kTileGap);
@@ -56,10 +57,13 @@ void buildDailyRewardPanel(Scene& scene, Object& canvas) {
     }
     panel.panels[static_cast<std::size_t>(p)] = &page;
   }
-  panel.textTimeDue = &label(card, "TimeDue", ui::kBottom, {0, -84}, {kCardSize.x - 40, 30}, "",
+  panel.textTimeDue = &label(card, "TimeDue", ui::kBottom, {0, -82}, {kCardSize.x - 40, 30}, "",
                              {style::kTextBody, style::kMuted});
-  Button& claim = ui::button(ui::rect(card, "Claim", ui::kCentre, {0, 0}, {kTile.x - 10, 46}),
-                             tr("领取", "Claim"), "ClaimDailyReward", &panel);
+  ui::ButtonStyle claimLook;  // dark on the yellow tile of the day that is due
+  claimLook.color = style::kInk;
+  claimLook.textColor = style::kSignalYellow;
+  Button& claim = ui::button(ui::rect(card, "Claim", ui::kCentre, {0, 0}, {kTile.x - 10, 44}),
+                             tr("领取", "Claim"), "ClaimDailyReward", &panel, "", claimLook);
   panel.claimButton = &claim.object();
   Button& close = textButton(card, "Close", ui::kBottom, {0, -20}, {200, style::kButtonHeight},
                              tr("关闭", "Close"), "CloseDailyRewards", &panel, false);

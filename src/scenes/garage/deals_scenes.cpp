@@ -22,6 +22,10 @@ using namespace scenes::menu;
 constexpr int kDealsOrder = 25;  // over the shop that opens it
 constexpr glm::vec2 kGroupCard{230, 300};
 constexpr glm::vec2 kCarCard{230, 250};
+constexpr float kValuesWidth = 250;     // the preview's panel of values
+constexpr float kTopBar = 84;           // canvas units, the bar and its stripe
+constexpr float kPaintControls = 150;   // the palette and the hue slider at the bottom
+constexpr glm::vec2 kBanner{480, 120};  // the garage button above the showcases
 
 struct Showcase {
   const char* name;
@@ -35,7 +39,7 @@ const std::vector<Showcase>& showcases() {
       {"SchoolVehicles",
        "校车",
        "School vehicles",
-       {"School_Bus_Classic", "City_Shuttle", "Coach_Liner"}},
+       {"Minibird_Bus", "Topsy_Turvy_Bus", "Monster_Bus"}},
       {"SUVs", "越野车", "SUVs", {"Trailhound_X4", "Summit_Ranger", "Gaz_Tiger"}},
       {"Police",
        "警车",
@@ -61,6 +65,30 @@ void carCard(Object& panel, game::Deals& deals, const char* car, float x, int pi
              tr("3D 预览", "View in 3D"), "ViewCarin3D", &deals, true, car);
 }
 
+// The way to the garage: a wide button with a car picture, its name and the new-car marker.
+void garageBanner(Object& main, game::Deals& deals) {
+  Object& banner = ui::rect(main, "GarageBtn", ui::kTop, {0, 96}, kBanner);
+  ui::ButtonStyle look;
+  look.color = style::kAsphaltRaised;
+  look.shadow = true;
+  ui::button(banner, "", "GarageBtn", &deals, "", look).object().get<UiImage>()->cornerRadius =
+      style::kCorner * 1.5f;
+  Object& art = ui::rect(banner, "Car", ui::kLeft, {16, 0}, {180, 90});
+  deals.CarOnGarageBtn = &ui::picture(art, "garage/car_1");
+  deals.CarOnGarageBtn->raycastTarget = false;
+  deals.garagePicturePrefix = (assets().root / "pictures" / "garage" / "car_").string();
+  ui::TextStyle name{style::kTextTitle, style::kWhite, true};
+  name.align = TextAlign::Left;
+  label(banner, "Title", ui::kLeft, {212, -14}, {kBanner.x - 228, 36}, tr("车库", "Garage"), name);
+  ui::TextStyle hint{style::kTextBody, style::kMuted};
+  hint.align = TextAlign::Left;
+  label(banner, "Hint", ui::kLeft, {212, 20}, {kBanner.x - 228, 28},
+        tr("解锁并喷涂新车", "Unlock and paint new cars"), hint);
+  Object& blip = ui::rect(banner, "CarUnlockBlip", ui::kTopRight, {-12, 12}, {28, 28});
+  ui::picture(blip, "garage/badge").raycastTarget = false;
+  deals.CarUnlockBlip = &blip;
+}
+
 }  // namespace
 
 void buildDealsScene(Scene& scene) {
@@ -72,17 +100,10 @@ void buildDealsScene(Scene& scene) {
   iconButton(*bar.right, "Settings", ui::kRight, {0, 0}, {52, 52}, "settings", "SettingsBtn",
              &deals);
   iconButton(*bar.right, "Store", ui::kRight, {-60, 0}, {52, 52}, "store", "OpenStore", &deals);
-  Button& garage = iconButton(*bar.right, "Garage", ui::kRight, {-120, 0}, {52, 52}, "garage",
-                              "GarageBtn", &deals);
-  Object& blip = ui::rect(garage.object(), "CarUnlockBlip", ui::kTopRight, {6, -6}, {20, 20});
-  ui::picture(blip, "garage/badge").raycastTarget = false;
-  deals.CarUnlockBlip = &blip;
 
   Object& main = ui::fill(canvas, "DealsMainScreen");
   deals.DealsMainScreen = &main;
-  Object& hero = ui::rect(main, "Hero", ui::kTop, {0, 86}, {320, 120});
-  deals.CarOnGarageBtn = &ui::picture(hero, "garage/car_1");
-  deals.garagePicturePrefix = (assets().root / "pictures" / "garage" / "car_").string();
+  garageBanner(main, deals);
   const auto& groups = showcases();
   for (std::size_t g = 0; g < groups.size(); ++g) {
     const float x = (static_cast<float>(g) - 1) * (kGroupCard.x + 20);
@@ -112,14 +133,21 @@ void buildDealsScene(Scene& scene) {
 void buildDealsCarsViewScene(Scene& scene) {
   connectGarageBackKey();
   menu::ensureBackButtonHelper(scene);
-  Showroom room = buildShowroom(scene);
+  // The car stands left of the values, in the middle of the rest of the screen.
+  Menus menus;
+  menus.left = style::kGap;
+  menus.right = style::kGap + kValuesWidth + style::kGap;
+  menus.top = kTopBar;
+  menus.bottom = kPaintControls;
+  Showroom room = buildShowroom(scene, menus);
   Object& canvas = ui::canvas(scene, "Canvas", 0);
   auto& view = canvas.add<game::DealsCarView>();
   view.carSpawnPoint = room.spawnPoint;
   view.mainCamera = room.camera;
   TopBar bar = topBar(canvas, tr("3D 预览", "3D preview"), "BackToDeals", &view);
   (void)bar;
-  Object& values = ui::rect(canvas, "Values", ui::kTopRight, {-style::kGap, 84}, {250, 200});
+  Object& values =
+      ui::rect(canvas, "Values", ui::kTopRight, {-style::kGap, 84}, {kValuesWidth, 200});
   ui::panel(values, glm::vec4(0, 0, 0, 0.5f), style::kCorner).raycastTarget = false;
   view.CarTitle = &label(values, "CarName", ui::kTop, {0, 12}, {226, 36}, "",
                          {style::kTextTitle, style::kWhite, true});
@@ -154,6 +182,8 @@ void buildDealsCarsViewScene(Scene& scene) {
   Object& rainbow = ui::rect(picker, "Rainbow", ui::kCentre, {0, 0}, {40, 40});
   ui::picture(rainbow, "garage/rainbow").raycastTarget = false;
   view.ColorSliderButton = &picker;
+  view.pickerBesidePalette = {124, 0};  // right of the four swatches
+  view.pickerAlone = {0, 0};
 
   Object& locked = confirmPopup(
       canvas, "ColorSliderPurchase", tr("调色盘未解锁", "Colour picker locked"),

@@ -23,6 +23,26 @@ constexpr float kTabWidth = 150;
 constexpr float kPanelWidth = 250;
 constexpr glm::vec2 kMainButton{260, 60};
 constexpr glm::vec2 kMainButtonPlace{0, -24};  // from the bottom centre
+constexpr glm::vec2 kArrow{64, 60};
+constexpr float kPadlock = 24;
+constexpr float kTopBar = 84;   // canvas units, the bar and its stripe
+constexpr float kCaption = 40;  // the locked caption over the main button
+
+// About how wide a bold line of text is drawn, so an icon can sit just before it: Chinese
+// characters are square, Latin ones about half as wide.
+float roughWidth(const std::string& utf8, float size) {
+  constexpr float kLatin = 0.5f;
+  float width = 0;
+  for (const char c : utf8) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) {
+      width += kLatin * size;
+    } else if (byte >= 0xC0) {
+      width += size;  // the first byte of a character outside ASCII
+    }
+  }
+  return width;
+}
 
 struct Category {
   const char* name;
@@ -114,12 +134,15 @@ void buildValues(Object& canvas, game::BaseGarage& garage) {
 }
 
 void buildButtons(Object& canvas, game::BaseGarage& garage) {
+  // The arrows flank the main button, clear of the car at every aspect.
   IconButtonStyle arrow;
-  arrow.color = glm::vec4(0, 0, 0, 0.5f);
-  garage.PreviousBtn = &iconButton(canvas, "PreviousBtn", ui::kLeft, {kTabWidth + 40, 0}, {56, 80},
-                                   "back", "_Previous", &garage, {}, arrow)
-                            .object();
-  garage.NextBtn = &iconButton(canvas, "NextBtn", ui::kRight, {-kPanelWidth - 40, 0}, {56, 80},
+  arrow.color = glm::vec4(0, 0, 0, 0.55f);
+  const float arrowX = kMainButton.x / 2 + style::kGap + kArrow.x / 2;
+  garage.PreviousBtn =
+      &iconButton(canvas, "PreviousBtn", ui::kBottom, {-arrowX, kMainButtonPlace.y}, kArrow, "back",
+                  "_Previous", &garage, {}, arrow)
+           .object();
+  garage.NextBtn = &iconButton(canvas, "NextBtn", ui::kBottom, {arrowX, kMainButtonPlace.y}, kArrow,
                                "next", "_Next", &garage, {}, arrow)
                         .object();
 
@@ -135,10 +158,12 @@ void buildButtons(Object& canvas, game::BaseGarage& garage) {
   ui::TextStyle price{style::kTextTitle, style::kInk, true};
   garage.CoinButtonText =
       &label(unlock.object(), "Price", ui::kCentre, {20, 0}, {180, 40}, "", price);
-  Object& locked = ui::rect(canvas, "LockedCaption", ui::kBottom, {0, -92}, {260, 30});
-  Object& padlock = ui::rect(locked, "Padlock", ui::kLeft, {40, 0}, {24, 24});
+  Object& locked = ui::rect(canvas, "LockedCaption", ui::kBottom, {0, -92}, {300, 30});
+  const std::string caption = tr("用金币解锁", "Unlock with coins");
+  const float padlockX = -(roughWidth(caption, style::kTextBody) + kPadlock) / 2 - style::kStep;
+  Object& padlock = ui::rect(locked, "Padlock", ui::kCentre, {padlockX, 0}, {kPadlock, kPadlock});
   ui::picture(padlock, icon("lock")).raycastTarget = false;
-  label(locked, "Text", ui::kCentre, {14, 0}, {200, 28}, tr("用金币解锁", "Unlock with coins"),
+  label(locked, "Text", ui::kCentre, {kPadlock / 2, 0}, {260, 28}, caption,
         {style::kTextBody, style::kWhite, true});
   garage.unlockCarText = &locked;
 
@@ -179,7 +204,13 @@ void buildPopups(Object& canvas, game::BaseGarage& garage) {
 
 void buildGarageScene(Scene& scene) {
   menu::ensureBackButtonHelper(scene);
-  Showroom room = buildShowroom(scene);
+  // The car stands between the tab column on the left and the values on the right.
+  Menus menus;
+  menus.left = style::kGap + kTabWidth;
+  menus.right = style::kGap + kPanelWidth + style::kGap;
+  menus.top = kTopBar;
+  menus.bottom = -kMainButtonPlace.y + kMainButton.y + kCaption;
+  Showroom room = buildShowroom(scene, menus);
   Object& canvas = ui::canvas(scene, "Canvas", 0);
   auto& garage = canvas.add<game::BaseGarage>();
   garage.carSpawnPoint = room.spawnPoint;

@@ -150,7 +150,8 @@ void buildPaint(Object& canvas, game::BaseGarage& garage) {
 
   // The picker: the wheel, the hue slider and, until it is bought, its unlock button.
   Object& panel = ui::rect(canvas, "ColorSliderPurchase", ui::kBottom, {0, -16}, {600, 200});
-  ui::panel(panel, glm::vec4(0.08f, 0.08f, 0.09f, 0.92f), style::kCorner * 1.5f);
+  // Opaque: the unlock and select buttons it covers must not show through.
+  ui::panel(panel, glm::vec4(0.08f, 0.08f, 0.09f, 1), style::kCorner * 1.5f);
   garage.ColorSliderPurchase = &panel;
   Object& wheel = ui::rect(panel, "Wheel", ui::kLeft, {20, 0}, {kWheelPixels, kWheelPixels});
   UiImage& face = ui::panel(wheel, style::kWhite);
@@ -178,10 +179,9 @@ void buildPaint(Object& canvas, game::BaseGarage& garage) {
   garage.ColorSlider = &hue;
   Button& buy = textButton(panel, "colorSliderPurchaseButton", ui::kBottomLeft, {200, -20},
                            {250, style::kButtonHeight}, "", "ColorSliderPurchaseButton", &garage);
-  if (UiText* text = buy.object().getInChildren<UiText>()) {
-    text->text = tr("解锁调色盘", "Unlock picker");
-    text->object().get<UiRect>()->anchoredPosition.x = -40;
-  }
+  ui::TextStyle unlockWord{style::kTextButton, style::kInk, true};
+  unlockWord.align = TextAlign::Left;
+  label(buy.object(), "Label", ui::kLeft, {18, 0}, {120, 30}, tr("解锁", "Unlock"), unlockWord);
   Object& coin = ui::rect(buy.object(), "Coin", ui::kRight, {-78, 0}, {26, 26});
   ui::picture(coin, icon("coin")).raycastTarget = false;
   ui::TextStyle price{style::kTextBody, style::kInk, true};

@@ -2,7 +2,9 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -13,6 +15,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "game/garage/turntable.h"
+#include "scenes/garage/stage_framing.h"
 
 namespace scenes::garage {
 
@@ -21,31 +24,18 @@ namespace {
 using namespace engine;
 
 constexpr float kFloorY = 1.5f;           // m: the cars stand at this height
-constexpr float kTableRadius = 3.4f;      // m
+constexpr float kTableRadius = 3.0f;      // m
 constexpr float kTableHeight = 0.12f;     // m
 constexpr float kBackdropRadius = 16.0f;  // m
-constexpr float kCameraFov = 30.0f;       // degrees: a long lens keeps the car large
+constexpr float kCameraFov = 28.0f;       // degrees: a long lens keeps the car large
 constexpr glm::vec3 kPivot{0, 4.7f, 0};   // the presets' local places are from here
 constexpr glm::vec3 kCarFraming{-0.43f, -2.06f, -11.95f};
-
-constexpr float kWideAspect = 16.0f / 9.0f;  // the framing's own shape
-
-// On a squarer screen than the framing's own the lens widens, so the car keeps the same share
-// of the width and stays clear of the arrows and the values panel.
-class KeepCarWidth : public Component {
- public:
-  void update() override {
-    const Input* input = world().system<Input>();
-    Camera* camera = object().get<Camera>();
-    if (input == nullptr || camera == nullptr || input->canvasSize().y <= 0) {
-      return;
-    }
-    const float aspect = input->canvasSize().x / input->canvasSize().y;
-    const float half = glm::radians(kCameraFov) / 2;
-    const float widened = 2 * std::atan(std::tan(half) * kWideAspect / aspect);
-    camera->fieldOfView = aspect < kWideAspect ? glm::degrees(widened) : kCameraFov;
-  }
-};
+constexpr float kCanvasHeight = 600;    // canvas units, at any window size
+constexpr glm::vec2 kWallGlow{16, 10};  // m: the light thrown on the backdrop behind the car
+constexpr float kWallGlowZ = 13;        // m: inside the backdrop's curve across its width
+constexpr float kWallGlowRise = 0.22f;  // its middle above the floor, in its heights
+constexpr float kPoolSize = 13;         // m: the pool of light on the floor round the table
+constexpr int kGlowPixels = 64;
 
 MaterialPtr material(glm::vec4 colour, float gloss) {
   auto m = std::make_shared<Material>();
@@ -71,11 +61,63 @@ void buildRoom(Scene& scene) {
   auto wall = material({0.20f, 0.21f, 0.24f, 1}, 0.1f);
   wall->doubleSided = true;
   meshObject(scene, "Backdrop", backdrop, wall);
-  // A yellow lane stripe across the floor, the menus' accent.
-  MeshBuilder stripe;
-  stripe.setTransform(glm::translate(glm::mat4(1), {0, kFloorY - kTableHeight + 0.005f, 6}))
-      .plane({40, 0.35f});
-  meshObject(scene, "Stripe", stripe, material({0.96f, 0.85f, 0.0f, 1}, 0.2f));
+}
+
+// A soft round light, bright in the middle and fading to nothing at the edge.
+ImagePtr glowImage(int size) {
+  auto image = std::make_shared<Image>();
+  image->resize(size, size);
+  const float centre = static_cast<float>(size) / 2;
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const float dx = (static_cast<float>(x) + 0.5f - centre) / centre;
+      const float dy = (static_cast<float>(y) + 0.5f - centre) / centre;
+      const float edge = std::clamp(1 - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+      const auto level = static_cast<std::uint8_t>(std::lround(edge * edge * (3 - 2 * edge) * 255));
+      auto* p = &image->rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(size) +
+                              static_cast<std::size_t>(x)) *
+                             4];
+      p[0] = p[1] = p[2] = p[3] = level;
+    }
+  }
+  image->touch();
+  return image;
+}
+
+struct StageLights {
+  Object* wall = nullptr;
+  Object* pool = nullptr;
+};
+
+// The studio's light thrown on the backdrop behind the car and pooled on the floor round it.
+StageLights buildStageLights(Scene& scene) {
+  const ImagePtr glow = glowImage(kGlowPixels);
+  auto lightMaterial = [&glow](glm::vec3 colour) {
+    auto m = std::make_shared<Material>();
+    m->color = glm::vec4(colour, 1);
+    m->texture = glow;
+    m->blend = BlendMode::Additive;
+    m->unlit = true;
+    m->fog = false;
+    m->castShadows = false;
+    return m;
+  };
+  StageLights lights;
+  MeshBuilder wall;
+  wall.setTransform(
+          glm::translate(glm::mat4(1), {0, kFloorY + kWallGlow.y * kWallGlowRise, kWallGlowZ}) *
+          glm::rotate(glm::mat4(1), glm::radians(-90.0f), {1, 0, 0}))
+      .plane(kWallGlow);
+  Object& wallGlow = scene.create("WallGlow");
+  wallGlow.add<MeshRenderer>(wall.build(), lightMaterial({0.30f, 0.33f, 0.40f}));
+  lights.wall = &wallGlow;
+  MeshBuilder pool;
+  pool.setTransform(glm::translate(glm::mat4(1), {0, kFloorY - kTableHeight + 0.01f, 0}))
+      .plane({kPoolSize, kPoolSize});
+  Object& floorPool = scene.create("FloorPool");
+  floorPool.add<MeshRenderer>(pool.build(), lightMaterial({0.22f, 0.22f, 0.24f}));
+  lights.pool = &floorPool;
+  return lights;
 }
 
 Object& buildTurntable(Scene& scene) {
@@ -90,7 +132,7 @@ Object& buildTurntable(Scene& scene) {
       .cylinder(kTableRadius + 0.08f, kTableHeight, 64);
   auto glow = material({0.96f, 0.85f, 0.0f, 1}, 0.3f);
   glow->emission = {0.5f, 0.42f, 0.0f};
-  meshObject(scene, "Rim", rim, glow);
+  meshObject(scene, "Rim", rim, glow, &table);
   return table;
 }
 
@@ -122,10 +164,11 @@ void buildLights(Scene& scene) {
 
 }  // namespace
 
-Showroom buildShowroom(Scene& scene) {
+Showroom buildShowroom(Scene& scene, const Menus& menus) {
   buildRoom(scene);
   Object& table = buildTurntable(scene);
   buildLights(scene);
+  const StageLights lights = buildStageLights(scene);
   Showroom room;
   Object& spawn = scene.create("CarSpawnPoint");
   spawn.setPosition({0, kFloorY, 0});
@@ -138,7 +181,12 @@ Showroom buildShowroom(Scene& scene) {
   camera.local().position = kCarFraming;
   camera.setLocalEulerAngles({4, 0, 0});
   camera.add<Camera>().fieldOfView = kCameraFov;
-  camera.add<KeepCarWidth>();
+  auto& framing = camera.add<FrameTheStage>();
+  framing.baseFov = kCameraFov;
+  framing.tableTop = kFloorY;
+  framing.menus = menus;
+  framing.table = &table;
+  framing.followers = {&table, &spawn, lights.wall, lights.pool};
   auto& orbit = camera.add<game::MouseOrbitImproved>();
   orbit.garageBaseObject = &table;
   orbit.canRotate = true;

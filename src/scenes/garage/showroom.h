@@ -2,6 +2,7 @@
 // The lit showroom that the garage and the deals preview share: a glossy floor, a turntable, a
 // curved backdrop, studio lights, and the main camera on its pivot with the turntable's drag.
 #include "engine/scene/scene.h"
+#include "scenes/garage/stage_framing.h"
 
 namespace engine {
 class Object;
@@ -14,6 +15,8 @@ struct Showroom {
   engine::Object* camera = nullptr;      // local position moves to each vehicle's framing
 };
 
-Showroom buildShowroom(engine::Scene& scene);
+// `menus`: what the menus cover at each edge of the screen; the car stands in the middle of the
+// space they leave, as large as it fits.
+Showroom buildShowroom(engine::Scene& scene, const Menus& menus);
 
 }  // namespace scenes::garage

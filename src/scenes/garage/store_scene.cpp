@@ -17,7 +17,8 @@ using namespace scenes::menu;
 
 constexpr int kShopOrder = 20;     // over the screen it opens on
 constexpr int kRewardsOrder = 30;  // over the shop
-constexpr glm::vec2 kCard{250, 300};
+constexpr glm::vec2 kCard{240, 300};
+constexpr float kCardStep = kCard.x + 16;  // card to card: a margin stays at 4:3
 
 Object& card(Object& parent, const std::string& name, float x, const std::string& title) {
   Object& face = ui::rect(parent, name, ui::kCentre, {x, 20}, kCard);
@@ -30,7 +31,7 @@ Object& card(Object& parent, const std::string& name, float x, const std::string
 }
 
 void videoCard(Object& canvas, game::Store& store) {
-  Object& face = card(canvas, "VideoCard", -270, tr("免费金币", "Free coins"));
+  Object& face = card(canvas, "VideoCard", -kCardStep, tr("免费金币", "Free coins"));
   Object& art = ui::rect(face, "Video", ui::kTop, {0, 62}, {96, 96});
   ui::picture(art, "garage/video");
   Object& amount = ui::rect(face, "Amount", ui::kTop, {0, 168}, {220, 40});
@@ -50,14 +51,14 @@ void garageCard(Object& canvas, game::Store& store) {
   Object& blip = ui::rect(face, "CarUnlockBlip", ui::kTopRight, {-12, 12}, {32, 32});
   ui::picture(blip, "garage/badge");
   store.CarUnlockBlip = &blip;
-  label(face, "Hint", ui::kTop, {0, 180}, {kCard.x - 24, 50},
-        tr("解锁并喷涂新车", "Unlock and paint new cars"), {style::kTextBody, style::kMuted});
+  label(face, "Hint", ui::kTop, {0, 184}, {kCard.x - 24, 30},
+        tr("解锁并喷涂新车", "Unlock and paint new cars"), {style::kTextSmall, style::kMuted});
   textButton(face, "GarageBtn", ui::kBottom, {0, -16}, {kCard.x - 40, style::kButtonHeight},
              tr("打开车库", "Open garage"), "GarageBtn", &store);
 }
 
 void rewardsCard(Object& canvas, game::Store& store) {
-  Object& face = card(canvas, "RewardsCard", 270, tr("每日奖励", "Daily rewards"));
+  Object& face = card(canvas, "RewardsCard", kCardStep, tr("每日奖励", "Daily rewards"));
   Object& art = ui::rect(face, "Calendar", ui::kTop, {0, 62}, {96, 96});
   ui::picture(art, "garage/calendar");
   Object& blip = ui::rect(face, "dailyRewardBlip", ui::kTopRight, {-12, 12}, {32, 32});

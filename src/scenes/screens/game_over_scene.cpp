@@ -2,8 +2,8 @@
 #include "game/screens/game_over.h"
 #include "game/screens/outside_addresses.h"
 #include "game/screens/screen_helpers.h"
-#include "game/screens/screen_links.h"
 #include "game/state/zel_game_constants.h"
+#include "scenes/garage/garage_ui.h"
 #include "scenes/screens/result_scenes.h"
 #include "scenes/screens/screen_kit.h"
 #include "scenes/screens/xp_bar_build.h"
@@ -18,6 +18,7 @@ using namespace scenes::menu;
 constexpr glm::vec2 kStatus{620, 250};
 // Above the next button, clear of the side buttons at 4:3; the promotion pictures are square.
 constexpr glm::vec2 kPromoSize{92, 92};
+constexpr int kDailyRewardsOrder = 15;  // over the screen, under the shop's 20
 
 // What a lost level shows in place of the stars and the earnings: the wrecked car above the
 // status and its cause below it; a pedestrian hit shows the crossing sign under its message.
@@ -89,9 +90,9 @@ void actions(Object& canvas, game::GameOver& screen) {
                                              "video", "DoubleCoins", &screen, {}, look)
                                       .object();
   // The daily gift is one more small button of the top bar: beside the status card it would
-  // overlap the card on a 4:3 screen.
+  // overlap the card on a 4:3 screen. It is always there: the screen has a daily panel of its own.
   Object* bar = canvas.findChild("TopBar/Right");
-  if (game::screenLinks().showDailyRewards && bar != nullptr) {
+  if (bar != nullptr) {
     Button& gift = iconButton(*bar, "DailyReward", ui::kRight, {-240, 0}, {52, 52}, "gift",
                               "ShowFreeGift", &screen);
     screen.dailyRewardButton = &gift.object();
@@ -151,6 +152,9 @@ void buildGameOverScene(Scene& scene) {
   screen.freeDriveButtonsPanel = &free;
   screen.objectsToHideForFreeDrive = {canvas.findChild("Actions"),
                                       canvas.findChild("Side/DoubleCoins")};
+  // The daily rewards open over the end screen, under a shop opened from it.
+  Object& rewards = ui::canvas(scene, "DailyRewardsCanvas", kDailyRewardsOrder);
+  garage::buildDailyRewardPanel(scene, rewards);
 }
 
 }  // namespace scenes
