@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "game/levels/level_geometry.h"
 #include "game/levels/level_loader.h"
@@ -23,6 +24,7 @@ constexpr float kPastLine = 1.0f;          // m past the stop line where the sto
 constexpr float kStopperDepth = 2.0f;      // m
 constexpr float kFlaggerApproach = 15.0f;  // m before the flagger where a car may stop
 constexpr float kFlaggerBeyond = 8.0f;     // m past the flagger that its zone still covers
+constexpr float kGroundReach = 40.0f;      // m from a lane that a box still takes its height from
 
 const map::Road& roadNamed(const map::MapModel& map, const std::string& name, int& index) {
   index = map.findRoad(name);
@@ -237,8 +239,19 @@ void placeArm(const map::MapModel& map, const RuleLine& line, const ZoneKind& ki
   }
 }
 
-void placeBox(const RuleLine& line, const ZoneKind& kind, PlacedZone& zone) {
-  const glm::vec3 base{line.x, 0, line.z};
+// The height of the road nearest a point: a box stands on the ground where it is, on a hill as
+// on the flat (what it holds, a standing car or a trailer, would otherwise sink into the slope).
+float groundAt(const map::MapModel& map, glm::vec2 point) {
+  const std::optional<map::LaneHit> hit = map.nearestLane(point, kGroundReach);
+  if (!hit) {
+    return 0;
+  }
+  return map.lanes()[static_cast<std::size_t>(hit->lane)].path.pointAt(hit->along).y;
+}
+
+void placeBox(const map::MapModel& map, const RuleLine& line, const ZoneKind& kind,
+              PlacedZone& zone) {
+  const glm::vec3 base{line.x, groundAt(map, {line.x, line.z}), line.z};
   zone.volumes.push_back({base, line.boxHeading, {line.width, kZoneHeight, line.length}});
   if (kind.paint != Paint::None) {
     const glm::vec2 along = map::directionOf(line.boxHeading);
@@ -273,7 +286,7 @@ PlacedZone placeZone(const map::MapModel& map, const RuleLine& line, const ZoneK
       placeArm(map, line, kind, zone);
       break;
     case Placement::Box:
-      placeBox(line, kind, zone);
+      placeBox(map, line, kind, zone);
       break;
   }
   return zone;

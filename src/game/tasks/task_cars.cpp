@@ -1,15 +1,31 @@
 #include "game/tasks/task_cars.h"
 
+#include <string>
+
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/object.h"
 #include "game/level/game_manager.h"
 #include "game/level/level_links.h"
+#include "game/vehicle/car_rig.h"
 #include "game/vehicle/cars.h"
 #include "game/vehicle/vehicle_control.h"
 
 namespace game::task_cars {
 
 namespace {
+// A standing car's body collider wears this tag in place of the player's: the level's spots and
+// rule zones, which watch for the player's car by its tag, leave the cars that wait alone.
+constexpr const char* kStandingTag = "StandingCar";
+
+void retag(engine::Object& car, const std::string& from, const std::string& to) {
+  if (car.tag() == from) {
+    car.setTag(to);
+  }
+  for (engine::Object* child : car.children()) {
+    retag(*child, from, to);
+  }
+}
+
 engine::RigidBody* bodyOf(engine::Object& car) {
   auto* body = car.get<engine::RigidBody>();
   return body != nullptr ? body : car.getInChildren<engine::RigidBody>(true);
@@ -17,6 +33,7 @@ engine::RigidBody* bodyOf(engine::Object& car) {
 }  // namespace
 
 void freeze(engine::Object& car, bool whole) {
+  retag(car, kCarColliderTag, kStandingTag);
   if (auto* body = bodyOf(car)) {
     body->setKinematic(true);
   }
@@ -31,6 +48,7 @@ void freeze(engine::Object& car, bool whole) {
 }
 
 void drive(engine::Object& car) {
+  retag(car, kStandingTag, kCarColliderTag);
   engine::RigidBody* body = bodyOf(car);
   if (body != nullptr) {
     body->setKinematic(false);

@@ -1,10 +1,13 @@
 #include "game/tasks/task_triggers.h"
 
+#include <cmath>
+
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/hinge_joint.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/physics/wheel_collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -62,13 +65,39 @@ void FallingRocks_Trigger::onTriggerEnter(engine::Collider& other) {
   }
 }
 
+namespace {
+// On its wheels and no longer bouncing on them.
+bool settled(engine::RigidBody& car) {
+  for (auto* wheel : car.object().getAllInChildren<engine::WheelCollider>()) {
+    if (!wheel->isGrounded()) {
+      return false;
+    }
+  }
+  return std::fabs(car.velocity().y) < Tow_Trigger::kSettledSpeed;
+}
+}  // namespace
+
 void Tow_Trigger::onTriggerEnter(engine::Collider& other) {
+  hitch(other);
+}
+
+void Tow_Trigger::onTriggerStay(engine::Collider& other) {
+  hitch(other);
+}
+
+void Tow_Trigger::hitch(const engine::Collider& other) {
   GameManager* gm = GameManager::gameManager;
   auto* hinge = object().get<engine::HingeJoint>();
   if (!isPlayerCar(other) || hinge == nullptr || gm == nullptr || !gm->myCarRigidbody) {
     return;
   }
-  hinge->setConnectedBody(gm->myCarRigidbody.get());
+  // Every collider of the car reports on its own, and hitching anew would take the car's pose
+  // of that moment as the joint's rest: hitched once, it stays.
+  engine::RigidBody& car = *gm->myCarRigidbody;
+  if (hinge->connectedBody() == &car || !settled(car)) {
+    return;
+  }
+  hinge->setConnectedBody(&car);
 }
 
 void BusStopTrigger::awake() {

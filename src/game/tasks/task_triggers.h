@@ -60,9 +60,18 @@ class FallingRocks_Trigger : public AnimatorStarter {
 };
 
 // Hooks the hinge joint on its object to the player's car: the towed thing hangs on from then.
+// The joint keeps the two bodies as they stand when it is made, so the hitch is made with the
+// car on its wheels: a car that arrives in the air (dropped at the level's start) is hitched as
+// soon as it has landed and settled.
 class Tow_Trigger : public engine::Component {
  public:
+  static constexpr float kSettledSpeed = 0.05f;  // m/s up or down: the car's springs are still
+
   void onTriggerEnter(engine::Collider& other) override;
+  void onTriggerStay(engine::Collider& other) override;
+
+ private:
+  void hitch(const engine::Collider& other);
 };
 
 // The bus pulls in and out of the stop once the car arrives; its tail lights burn for 10 s.

@@ -34,23 +34,32 @@ Stretch stretchOf(const map::MapModel& map, const levels::RuleLine& line, float 
   return s;
 }
 
-const map::Lane* outerLane(const map::MapModel& map, const Stretch& s) {
+// The lane of the stretch's direction `inward` lanes in from the outermost (or the innermost
+// there is, on a road with fewer).
+const map::Lane* laneOf(const map::MapModel& map, const Stretch& s, int inward) {
   if (s.segment == map::kNone) {
     return nullptr;
   }
-  const map::Lane* outer = nullptr;
+  std::vector<const map::Lane*> lanes;
   for (int index : map.segments()[static_cast<std::size_t>(s.segment)].lanes) {
     const map::Lane& lane = map.lanes()[static_cast<std::size_t>(index)];
-    if (lane.forward == s.forward && (outer == nullptr || lane.index > outer->index)) {
-      outer = &lane;
+    if (lane.forward == s.forward) {
+      lanes.push_back(&lane);
     }
   }
-  return outer;
+  if (lanes.empty()) {
+    return nullptr;
+  }
+  std::sort(lanes.begin(), lanes.end(),
+            [](const map::Lane* a, const map::Lane* b) { return a->index > b->index; });
+  return lanes[std::min<std::size_t>(static_cast<std::size_t>(inward), lanes.size() - 1)];
 }
 
-map::Polyline onLane(const map::MapModel& map, const levels::RuleLine& line, float offset) {
-  const Stretch s = stretchOf(map, line, line.from, line.to);
-  const map::Lane* lane = outerLane(map, s);
+const map::Lane* outerLane(const map::MapModel& map, const Stretch& s) {
+  return laneOf(map, s, 0);
+}
+
+map::Polyline alongLane(const Stretch& s, const map::Lane* lane, float offset) {
   if (lane == nullptr) {
     return {};
   }
@@ -58,6 +67,11 @@ map::Polyline onLane(const map::MapModel& map, const levels::RuleLine& line, flo
   const float a = path.nearest(map::ground(s.road->centre.pointAt(s.start))).along;
   const float b = path.nearest(map::ground(s.road->centre.pointAt(s.end))).along;
   return path.slice(a, std::max(a, b));
+}
+
+map::Polyline onLane(const map::MapModel& map, const levels::RuleLine& line, float offset) {
+  const Stretch s = stretchOf(map, line, line.from, line.to);
+  return alongLane(s, outerLane(map, s), offset);
 }
 
 float pavementOffset(const map::CrossSection& section, bool forward) {
@@ -70,6 +84,11 @@ float pavementOffset(const map::CrossSection& section, bool forward) {
 
 map::Polyline lanePath(const map::MapModel& map, const levels::RuleLine& line) {
   return onLane(map, line, 0);
+}
+
+map::Polyline besideLanePath(const map::MapModel& map, const levels::RuleLine& line) {
+  const Stretch s = stretchOf(map, line, line.from, line.to);
+  return alongLane(s, laneOf(map, s, 1), 0);
 }
 
 map::Polyline cyclePath(const map::MapModel& map, const levels::RuleLine& line) {

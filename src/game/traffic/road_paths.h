@@ -17,6 +17,9 @@ inline constexpr float kCrossingAhead = 9.0f;  // m past the line where a crossi
 inline constexpr float kKerbSetBack = 0.8f;    // m from the kerb a crossing walker waits
 
 map::Polyline lanePath(const map::MapModel& map, const levels::RuleLine& line);
+// The lane next to the outer one, inward (the outer lane itself where the road has one lane that
+// way): where a car runs beside the traffic of the outer lane.
+map::Polyline besideLanePath(const map::MapModel& map, const levels::RuleLine& line);
 map::Polyline cyclePath(const map::MapModel& map, const levels::RuleLine& line);
 map::Polyline pavementPath(const map::MapModel& map, const levels::RuleLine& line);
 // The pavement path and back again, ending where it began, so a loop never jumps.

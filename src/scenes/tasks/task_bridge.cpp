@@ -88,6 +88,8 @@ void buildBridge(engine::Object& zone, const game::levels::RuleLine& line) {
   for (engine::Object* piece : {&nearLeaf, &farLeaf}) {
     engine::Object& mesh = scene.create("Deck", piece);
     mesh.add<engine::MeshRenderer>(leaf, vertexPaint(0.2f));
+    // Shut, the leaf is the road the wheels roll on; lifting, it is a wall across it.
+    solidWhileMoving(*piece, {0, -kLeafThick / 2, half / 2}, {width, kLeafThick, half});
   }
   const float w = width / 2;
   barrierArm(root, "ArmNear", {w + 0.5f, 0, ahead - half - kArmSetBack}, w + 0.3f, 0);

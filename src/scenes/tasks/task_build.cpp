@@ -7,6 +7,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/physics/colliders.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
@@ -109,7 +110,18 @@ engine::Object& barrierArm(engine::Object& parent, const char* name, glm::vec3 p
   }
   pivot.add<engine::MeshRenderer>(arm.build(), vertexPaint(0.4f));
   pivot.setLocalEulerAngles({0, 0, kArmUpDegrees});
+  const float bar = static_cast<float>(bands) * kArmStripe;
+  solidWhileMoving(pivot, {-bar / 2, 0, 0}, {bar, kArmHigh, kArmDeep});
   return pivot;
+}
+
+void solidWhileMoving(engine::Object& part, glm::vec3 centre, glm::vec3 size) {
+  auto& body = part.add<engine::RigidBody>();
+  body.setKinematic(true);
+  body.setUseGravity(false);
+  auto& box = part.add<engine::BoxCollider>();
+  box.setCenter(centre);
+  box.setSize(size);
 }
 
 engine::Object& warningLamps(engine::Object& parent, const char* name, glm::vec3 at, float yaw) {

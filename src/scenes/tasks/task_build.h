@@ -52,6 +52,10 @@ engine::Animator& waitingAnimator(engine::Object& object,
 // Its rotation about z: 0 lies across the road, 85 stands up.
 engine::Object& barrierArm(engine::Object& parent, const char* name, glm::vec3 post, float length,
                            float yaw);
+// Makes `part` solid as it moves: a kinematic body that its animation carries, with a box in
+// its own space. A car that drives into a closed arm, a gate, a train or a rising leaf hits it.
+void solidWhileMoving(engine::Object& part, glm::vec3 centre, glm::vec3 size);
+
 // A pair of red warning lamps on a post, named "LampA" and "LampB" under the returned object.
 engine::Object& warningLamps(engine::Object& parent, const char* name, glm::vec3 at, float yaw);
 // Keys that make the two lamps under `path` take turns, half a second each, from `from` to

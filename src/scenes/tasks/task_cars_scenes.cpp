@@ -23,7 +23,11 @@ namespace scenes::tasks {
 
 namespace {
 
-constexpr float kSpawnLift = 0.55f;  // m, as the level manager lifts its own car
+// m above the road: a car's origin sits about level with the road when it rests on its wheels.
+// The car stands frozen until it is driven, so it is put down where it rests, not dropped as the
+// level manager drops its own car: a standing car would hover, and when handed over fall, and
+// the fall would read on the speed zones as speed.
+constexpr float kStandLift = 0.02f;
 
 template <typename T>
 T* findInScene(engine::Scene& scene) {
@@ -46,7 +50,7 @@ engine::Object* standCar(engine::Object& zone, const game::levels::RuleLine& lin
   }
   engine::Object& volume = volumeOf(zone);
   glm::vec3 at = volume.position();
-  at.y += kSpawnLift - volumeSize(volume).y / 2;
+  at.y += kStandLift - volumeSize(volume).y / 2;
   car->setPosition(at);
   car->setRotation(volume.rotation());
   // Beside the player's spawned car, as the chase camera expects of the car it follows.

@@ -191,12 +191,29 @@ void buildBusStop(Object& zone, const game::levels::RuleLine& line) {
 
 namespace {
 constexpr float kTrailerMass = 250.0f;  // kg: light enough to follow any car
-constexpr glm::vec3 kTrailerSize{1.6f, 0.9f, 2.4f};
-constexpr float kDrawBar = 1.4f;  // m ahead of the trailer's box to the hitch
+// An open trailer, low enough that the chase camera sees the car over it.
+constexpr glm::vec3 kTrailerSize{1.6f, 0.45f, 2.4f};
+constexpr float kDeckHeight = 0.55f;  // m: the middle of the load box above the road
+constexpr float kSideBoard = 0.06f;   // m thick
+constexpr float kDrawBar = 1.4f;      // m ahead of the trailer's box to the hitch
 
 engine::MeshPtr trailerMesh() {
   engine::MeshBuilder b;
-  b.setTransform(at({0, 0.75f, 0})).setColor({0.2f, 0.45f, 0.75f, 1}).bevelBox(kTrailerSize, 0.06f);
+  const glm::vec4 paint{0.2f, 0.45f, 0.75f, 1};
+  const float bottom = kDeckHeight - kTrailerSize.y / 2;
+  b.setTransform(at({0, bottom + 0.05f, 0}))
+      .setColor(kDark)
+      .box({kTrailerSize.x, 0.1f, kTrailerSize.z});
+  for (float x : {-1.0f, 1.0f}) {
+    b.setTransform(at({x * (kTrailerSize.x - kSideBoard) / 2, kDeckHeight, 0}))
+        .setColor(paint)
+        .bevelBox({kSideBoard, kTrailerSize.y, kTrailerSize.z}, 0.02f);
+  }
+  for (float z : {-1.0f, 1.0f}) {
+    b.setTransform(at({0, kDeckHeight, z * (kTrailerSize.z - kSideBoard) / 2}))
+        .setColor(paint)
+        .bevelBox({kTrailerSize.x, kTrailerSize.y, kSideBoard}, 0.02f);
+  }
   b.setTransform(at({0, 0.42f, kTrailerSize.z / 2 + kDrawBar / 2}))
       .setColor(kSteel)
       .box({0.12f, 0.1f, kDrawBar});
@@ -219,7 +236,7 @@ void buildTow(Object& zone, const game::levels::RuleLine& line) {
   auto& body = trailer.add<engine::RigidBody>();
   body.setMass(kTrailerMass);
   Object& shell = scene.create("Shell", &trailer);
-  shell.local().position = {0, 0.75f, 0};
+  shell.local().position = {0, kDeckHeight, 0};
   shell.add<engine::BoxCollider>().setSize(kTrailerSize);
   Object& wheels = scene.create("Wheels", &trailer);
   wheels.local().position = {0, 0.3f, 0};
@@ -275,7 +292,8 @@ void buildGates(Object& zone, const game::levels::RuleLine& line) {
   const bool open = line.line.value("open", false);
   Object& root = modelRoot(zone, line, "Gates");
   auto& toggle = zone.add<game::ToggleGates>();
-  const auto leaf = gateMesh(width / 2 - 0.1f);
+  const float leafLength = width / 2 - 0.1f;
+  const auto leaf = gateMesh(leafLength);
   for (bool right : {true, false}) {
     // Each leaf hangs on its kerb-side post and swings away from the car, forward.
     Object& gate = scene.create(right ? "GateRight" : "GateLeft", &root);
@@ -284,6 +302,7 @@ void buildGates(Object& zone, const game::levels::RuleLine& line) {
     gate.local().position = {right ? width / 2 : -width / 2, 0, ahead};
     gate.setLocalEulerAngles({0, open ? opened : base, 0});
     gate.add<engine::MeshRenderer>(leaf, vertexPaint(0.3f));
+    solidWhileMoving(gate, {-leafLength / 2, kGateHeight / 2, 0}, {leafLength, kGateHeight, 0.16f});
     auto& animator = waitingAnimator(gate, {swing(right ? "openright" : "openleft", base, opened),
                                             swing(right ? "close" : "closeleft", opened, base)});
     animator.setEnabled(true);

@@ -27,7 +27,9 @@ constexpr double kArmsUp = 11.5;        // s
 constexpr float kLocoLength = 15.0f;    // m
 constexpr float kCoachLength = 17.0f;   // m
 constexpr int kCoaches = 2;
-constexpr float kCoupling = 0.8f;  // m between cars
+constexpr float kCoupling = 0.8f;     // m between cars
+constexpr float kTrainHeight = 4.0f;  // m to the roof
+constexpr float kTrainWidth = 3.0f;   // m
 const glm::vec4 kLivery{0.78f, 0.13f, 0.12f, 1};
 const glm::vec4 kCoachSide{0.82f, 0.84f, 0.86f, 1};
 const glm::vec4 kGlass{0.15f, 0.2f, 0.26f, 1};
@@ -91,6 +93,9 @@ void buildTrain(engine::Object& zone, const game::levels::RuleLine& line) {
   train.local().position = {kRunFrom, 0, ahead};
   train.setActive(false);
   auto& renderer = train.add<engine::MeshRenderer>(trainMesh(), vertexPaint(0.55f));
+  // The whole set: the locomotive's nose at the origin, the coaches trailing along -x.
+  const float set = kLocoLength + kCoaches * (kCoachLength + kCoupling);
+  solidWhileMoving(train, {-set / 2, kTrainHeight / 2, 0}, {set, kTrainHeight, kTrainWidth});
   // The one level whose train runs in its other livery: the paint tints the whole set.
   auto& livery = zone.add<game::TrainColorChange>();
   livery.mat1 = vertexPaint(0.55f);

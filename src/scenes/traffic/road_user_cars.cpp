@@ -96,7 +96,9 @@ void lightBar(engine::Scene& scene, Object& car, const game::CarModel& model) {
 
 void buildWaypointCar(Object& zone, const game::levels::RuleLine& line, CarRole role) {
   engine::Scene& scene = *zone.scene();
-  const game::map::Polyline path = roadPaths().lane(line);
+  // The rival races beside the player, in the lane the player's route leaves free.
+  const game::map::Polyline path =
+      role == CarRole::Rival ? roadPaths().besideLane(line) : roadPaths().lane(line);
   if (path.size() < 2) {
     return;
   }

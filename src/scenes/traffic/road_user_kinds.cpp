@@ -20,6 +20,9 @@ const game::map::MapModel& town() {
 game::map::Polyline RoadPaths::lane(const game::levels::RuleLine& line) const {
   return game::traffic::lanePath(town(), line);
 }
+game::map::Polyline RoadPaths::besideLane(const game::levels::RuleLine& line) const {
+  return game::traffic::besideLanePath(town(), line);
+}
 game::map::Polyline RoadPaths::cycle(const game::levels::RuleLine& line) const {
   return game::traffic::cyclePath(town(), line);
 }

@@ -3,7 +3,8 @@
 //   {"zone": "waypoint_car", "road": R, "from": A, "to": B, "heading": H, "mph": 20}
 //       waits at A until a car pulls up behind it, then drives its lane to B
 //   {"zone": "emergency_vehicle", ...the same}: lights flashing; blocking it costs coins
-//   {"zone": "rival_car", ...the same}: races the player; reaching a spot first wins
+//   {"zone": "rival_car", ...the same}: races the player in the lane beside theirs
+//       from when the player pulls away; reaching a spot first wins
 //   {"zone": "path_car", ...the same}: sets off once the player's car reaches its stretch
 //   {"zone": "cyclist", "road": R, "from": A, "to": B, "heading": H, "mph": 10}
 //   {"zone": "pedestrian_lane", "road": R, "from": A, "to": B, "heading": H}: walks the pavement

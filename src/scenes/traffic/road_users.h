@@ -10,6 +10,7 @@ namespace scenes::traffic {
 class RoadPaths {
  public:
   game::map::Polyline lane(const game::levels::RuleLine& line) const;
+  game::map::Polyline besideLane(const game::levels::RuleLine& line) const;
   game::map::Polyline cycle(const game::levels::RuleLine& line) const;
   game::map::Polyline pavement(const game::levels::RuleLine& line) const;
 };

@@ -22,16 +22,17 @@ bool spotCounted(size_t index) {
          !manager->allParkings[index]->enabled();
 }
 
-bool handsOver(const game::levels::LevelLayout& layout) {
-  return std::any_of(layout.zones.begin(), layout.zones.end(), [](const auto& zone) {
-    return zone.line.zone == "relay_car" || zone.line.zone == "parking_car";
+bool hasZone(const game::levels::LevelLayout& layout, std::initializer_list<const char*> kinds) {
+  return std::any_of(layout.zones.begin(), layout.zones.end(), [&](const auto& zone) {
+    return std::any_of(kinds.begin(), kinds.end(),
+                       [&](const char* kind) { return zone.line.zone == kind; });
   });
 }
 
 }  // namespace
 
 LevelPlan forHandOvers(LevelPlan plan, const game::levels::LevelLayout& layout) {
-  if (!handsOver(layout) || layout.spots.empty()) {
+  if (!hasZone(layout, {"relay_car", "parking_car"}) || layout.spots.empty()) {
     return plan;
   }
   // The last spot ends the level and is planned as any level's; those before it hand over.
@@ -43,6 +44,18 @@ LevelPlan forHandOvers(LevelPlan plan, const game::levels::LevelLayout& layout) 
   }
   std::sort(plan.path.stops.begin(), plan.path.stops.end(),
             [](const StopPoint& a, const StopPoint& b) { return a.atMetres < b.atMetres; });
+  return plan;
+}
+
+LevelPlan forRivals(LevelPlan plan, const game::levels::LevelLayout& layout) {
+  if (!hasZone(layout, {"rival_car"})) {
+    return plan;
+  }
+  // A race is driven at the limits, not at the easy pace of a lesson: wherever the level sets a
+  // limit the driver keeps just under it, and elsewhere it goes as fast as the fastest of them.
+  for (const SpeedLimit& limit : plan.path.limits) {
+    plan.path.cruise = std::max(plan.path.cruise, limit.metresPerSecond);
+  }
   return plan;
 }
 

@@ -383,10 +383,8 @@ DriveResult TestDriver::drive(const DriveOptions& options) {
     const game::TrafficLight* light = game::TrafficLight::find(game_.world(), junction);
     return light == nullptr ? game::SignalState::Green : light->stateOf(arm);
   };
-  Drive drive(
-      game_, options,
-      forHandOvers(forWeather(planLevel(*layout, map, lights, options.lawful), options.lawful),
-                   *layout));
+  LevelPlan plan = forWeather(planLevel(*layout, map, lights, options.lawful), options.lawful);
+  Drive drive(game_, options, forRivals(forHandOvers(std::move(plan), *layout), *layout));
   double seconds = 0;
   while (seconds < options.maxSeconds && drive.step(frameSeconds_)) {
     stepFrame_();
