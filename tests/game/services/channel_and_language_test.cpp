@@ -21,7 +21,8 @@
 namespace game {
 namespace {
 
-// Records every command and answers the channel-settings request with `exitFlag` at once.
+// Records every command and answers the channel-settings request at once: `exitFlag` to a
+// yes/no request, `settings` to a full one (when `fullSettings` is set).
 class ChannelBridge : public platform::HostBridge {
  public:
   void send(std::string_view command, std::string_view parameter, bool test, Reply reply) override {
@@ -30,8 +31,18 @@ class ChannelBridge : public platform::HostBridge {
       reply(exitFlag);
     }
   }
+  void channelInfo(SettingsReply reply) override {
+    if (!fullSettings) {
+      HostBridge::channelInfo(std::move(reply));
+      return;
+    }
+    sent.emplace_back("onChannelInfo ");
+    reply(settings);
+  }
   std::vector<std::string> sent;
   bool exitFlag = true;
+  bool fullSettings = true;
+  platform::ChannelSettings settings;
 };
 
 class ChannelTest : public testing_support::GameTest {
@@ -85,6 +96,43 @@ TEST_F(ChannelTest, TheLogoutPanelAndTheIconAd) {
   world.frame(0.02);
   EXPECT_EQ(bridge.sent, (std::vector<std::string>{"ADShowNative 101", "onLogout ",
                                                    "ADShowNative 106", "showIconNavtive 0_100"}));
+}
+
+TEST_F(ChannelTest, TheInfoPanelAndTheIconsFollowTheChannelsSettings) {
+  bridge.settings.privacyPolicy = true;
+  bridge.settings.logout = true;
+  bridge.settings.serviceMail = true;
+  bridge.settings.serviceMailAddress = "care@channel.example";
+  AdShowView* view = nullptr;
+  AdShowIcon* icon = nullptr;
+  {
+    engine::World::BuildScope scope(world);
+    engine::Object& panel = world.create("ChannelInfo");
+    view = &panel.add<AdShowView>();
+    view->privacyPolicyButton = &world.create("Privacy", &panel);
+    view->moreGamesButton = &world.create("MoreGames", &panel);
+    view->logoutButton = &world.create("Logout", &panel);
+    engine::Object& line = world.create("Mail", &panel);
+    view->mailLine = &line;
+    view->mailText = &line.add<engine::UiText>();
+    view->logoutButton->setActive(false);
+    icon = &world.create("ChannelIcon").add<AdShowIcon>();
+  }
+  world.frame(0.02);
+  EXPECT_TRUE(view->privacyPolicyButton->activeSelf());
+  EXPECT_FALSE(view->moreGamesButton->activeSelf());
+  EXPECT_TRUE(view->logoutButton->activeSelf());
+  EXPECT_EQ(view->mailText->text, "Email:care@channel.example");
+  EXPECT_FALSE(icon->object().activeSelf()) << "no ad icon on this channel";
+  EXPECT_EQ(bridge.sent, (std::vector<std::string>{"onChannelInfo ", "onChannelInfo "}));
+
+  // A host that answers only yes or no offers none of the panel's extras.
+  bridge.fullSettings = false;
+  bridge.sent.clear();
+  view->start();
+  EXPECT_FALSE(view->privacyPolicyButton->activeSelf());
+  EXPECT_FALSE(view->logoutButton->activeSelf());
+  EXPECT_EQ(bridge.sent, std::vector<std::string>{"onChannelInfo "});
 }
 
 TEST_F(ChannelTest, LanguageWidgetsShowTheRunsLanguageAfterEverySceneLoadHiddenOrNot) {
