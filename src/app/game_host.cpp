@@ -167,6 +167,7 @@ void GameHost::makeWorld() {
   scenes_ = std::make_unique<engine::SceneRegistry>();
   scenes::registerScenes(*scenes_, assets_);
   world_ = std::make_unique<engine::World>(clock_, *random_, *scenes_);
+  game::LanguageManager::Connect(*world_);
   auto& input = world_->addSystem<engine::Input>();
   input.setWindowSize(renderer_->width(), renderer_->height());
   world_->addSystem<engine::PhysicsSystem>();

@@ -9,12 +9,35 @@
 
 namespace platform {
 
+// What the channel says about itself in answer to "onChannelInfo".
+struct ChannelSettings {
+  bool exitDialog = true;  // true: the game shows its own exit panel; false: the channel's own
+  bool adIcon = false;
+  bool privacyPolicy = false;
+  bool moreGames = false;
+  bool logout = false;
+  bool serviceMail = false;
+  std::string serviceMailAddress;
+};
+
 class HostBridge {
  public:
   using Reply = std::function<void(bool)>;
+  using SettingsReply = std::function<void(const ChannelSettings&)>;
   virtual ~HostBridge() = default;
   virtual void send(std::string_view command, std::string_view parameter, bool test = false,
                     Reply reply = {}) = 0;
+  // Asks for the channel's settings. A host that answers only yes or no gives the exit-dialog
+  // flag and offers nothing else.
+  virtual void channelInfo(SettingsReply reply) {
+    send("onChannelInfo", "", false, [reply = std::move(reply)](bool exitDialog) {
+      ChannelSettings settings;
+      settings.exitDialog = exitDialog;
+      if (reply) {
+        reply(settings);
+      }
+    });
+  }
 };
 
 // The wire name of a command: "Test" + command when the test flag is set.

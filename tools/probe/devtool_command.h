@@ -1,6 +1,8 @@
 #pragma once
 // The probe's `devtool`: opens a developer test scene and reads the tools' results.
-//   devtool open SCENE   loads the test scene and returns once its first level runs
+//   devtool open SCENE   loads the test scene and returns once its first level runs (at once
+//                        for the scenes without a level)
+//   devtool show OBJECT  shows a tool that waits hidden, such as "InterimTester"
 //   devtool log          `lines` [[colour, text]] and the `red` and `green` counts so far
 #include <nlohmann/json.hpp>
 

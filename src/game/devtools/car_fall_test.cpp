@@ -9,8 +9,6 @@
 #include "game/garage/car_catalogue.h"
 #include "game/level/game_manager.h"
 #include "game/level/level_links.h"
-#include "game/vehicle/car_cameras.h"
-#include "game/vehicle/cars.h"
 
 namespace game::devtools {
 
@@ -128,17 +126,9 @@ void CarFallTest::StartTest() {
 }
 
 void CarFallTest::takeOver(engine::Object& car) {
+  takeOverCar(world(), car);
   GameManager* manager = GameManager::gameManager;
-  CarLink* link = levelLinks().carOf ? levelLinks().carOf(car) : nullptr;
-  manager->myCar = link;
-  body_ = link ? link->object().get<engine::RigidBody>() : car.get<engine::RigidBody>();
-  manager->myCarRigidbody = body_;
-  if (Cars* cars = car.getInChildren<Cars>(true)) {
-    cars->currentCamPos = Cars::allCamPos::normal;
-  }
-  if (CarCameras* rig = world().findComponent<CarCameras>()) {
-    rig->target = link ? &link->object() : &car;
-  }
+  body_ = manager != nullptr ? manager->myCarRigidbody : nullptr;
 }
 
 void CarFallTest::DestroyCar() {

@@ -4,8 +4,9 @@
 #include <string>
 
 namespace engine {
+class Object;
 class World;
-}
+}  // namespace engine
 
 namespace game::devtools {
 
@@ -23,5 +24,9 @@ bool leaveWinScreen();
 bool openNextLevel(engine::World& world);
 // Launches level `number` of the current mode; false when the launcher is missing.
 bool launchLevel(int number);
+
+// The car a tool has just set down becomes the player's: the level manager's car and body, the
+// normal camera position, and the camera rig's target.
+void takeOverCar(engine::World& world, engine::Object& car);
 
 }  // namespace game::devtools

@@ -57,23 +57,47 @@ const engine::Object* bayMarker(const MainParker& spot) {
 
 }  // namespace
 
-std::optional<float> groundBelow(engine::PhysicsSystem& physics, const glm::vec3& from) {
-  auto hit = physics.raycast(from, {0, -1, 0}, kRayLength);
+const engine::Object* firstTrigger(const MainParker& spot) {
+  const auto checks = spot.object().getAllInChildren<ParkCheck>(true);
+  return checks.empty() ? nullptr : &checks.front()->object();
+}
+
+const engine::Object* placementTarget(const MainParker& spot) {
+  const engine::Object* marker = bayMarker(spot);
+  return marker != nullptr ? marker : firstTrigger(spot);
+}
+
+std::optional<float> groundBelow(engine::PhysicsSystem& physics, const glm::vec3& from,
+                                 const engine::RigidBody* ignore) {
+  engine::QueryFilter filter;
+  filter.ignoreBody = ignore;
+  auto hit = physics.raycast(from, {0, -1, 0}, kRayLength, filter);
   if (!hit) {
     return std::nullopt;
   }
   return hit->distance;
 }
 
-std::optional<SpotProbe> measureSpot(engine::PhysicsSystem& physics, const MainParker& spot) {
+std::optional<SpotMeasure> measureVolume(engine::PhysicsSystem& physics, const MainParker& spot,
+                                         const engine::RigidBody* ignore) {
   const engine::BoxCollider* box = firstTriggerBox(spot);
   if (box == nullptr) {
     return std::nullopt;
   }
   const Box bounds = worldBox(*box);
+  SpotMeasure measure;
+  measure.reachBelow = reachBelowCentre(bounds.centre, bounds.min, bounds.max);
+  measure.ground = groundBelow(physics, bounds.centre, ignore);
+  return measure;
+}
+
+std::optional<SpotProbe> measureSpot(engine::PhysicsSystem& physics, const MainParker& spot) {
+  const auto volume = measureVolume(physics, spot);
+  if (!volume) {
+    return std::nullopt;
+  }
   SpotProbe probe;
-  probe.measure.reachBelow = reachBelowCentre(bounds.centre, bounds.min, bounds.max);
-  probe.measure.ground = groundBelow(physics, bounds.centre);
+  probe.measure = *volume;
   if (const engine::Object* marker = bayMarker(spot)) {
     probe.kind = SpotKind::Parking;
     if (auto markerHeight = groundBelow(physics, marker->position())) {

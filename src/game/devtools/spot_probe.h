@@ -8,6 +8,7 @@
 namespace engine {
 class Object;
 class PhysicsSystem;
+class RigidBody;
 }  // namespace engine
 
 namespace game {
@@ -24,9 +25,19 @@ struct SpotProbe {
   SpotMeasure measure;
 };
 
+// The spot's first trigger volume (its first ParkCheck), or null.
+const engine::Object* firstTrigger(const MainParker& spot);
+// Where a car set into the spot should end up: its bay marker, else its first trigger.
+const engine::Object* placementTarget(const MainParker& spot);
+
 // Null when the spot has no trigger with a box volume.
 std::optional<SpotProbe> measureSpot(engine::PhysicsSystem& physics, const MainParker& spot);
-// The distance down from `from` to the first solid surface.
-std::optional<float> groundBelow(engine::PhysicsSystem& physics, const glm::vec3& from);
+// The volume alone: its reach below its centre and the road under the centre, never the bay
+// marker. `ignore` (the player's car, parked in an earlier spot) is looked through.
+std::optional<SpotMeasure> measureVolume(engine::PhysicsSystem& physics, const MainParker& spot,
+                                         const engine::RigidBody* ignore = nullptr);
+// The distance down from `from` to the first solid surface other than `ignore`.
+std::optional<float> groundBelow(engine::PhysicsSystem& physics, const glm::vec3& from,
+                                 const engine::RigidBody* ignore = nullptr);
 
 }  // namespace game::devtools

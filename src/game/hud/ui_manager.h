@@ -247,6 +247,11 @@ class UIManager : public engine::Component, public HudLink {
   DrivingButtons* acceleratorPedal() const;
   DrivingButtons* brakePedal() const;
 
+  // --- Development (ui_play_test.cpp) ---
+  // Replaces the player's car with the next model of the test scene's car holder.
+  void PlayTest();
+  int counter = 0;  // models PlayTest has set down
+
  private:
   void bindActions();
   void bindMessageActions();

@@ -1,6 +1,9 @@
 #pragma once
-// The boot screen: the studio's mark for a moment, then the game's first own scene, alone.
+// The boot screen: the studio's mark for a moment (1.5 s of real time), then the game's first
+// own scene, alone. The channel's host hears of both: the loading placement as the mark shows,
+// the end of loading once the scene is asked for.
 #include "engine/scene/component.h"
+#include "engine/time/routine.h"
 
 namespace game {
 
@@ -10,6 +13,9 @@ class BootPanel : public engine::Component {
   static constexpr const char* kNextScene = "Main";
 
   void start() override;
+
+ private:
+  engine::Routine loadMain();
 };
 
 }  // namespace game

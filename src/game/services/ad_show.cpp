@@ -91,6 +91,13 @@ void AdShow::ShowIconNative() {
   send("showIconNavtive", "0_100");
 }
 
+void AdShow::ChannelInfo(platform::HostBridge::SettingsReply reply) {
+  spdlog::info("onChannelInfo");
+  if (bridge != nullptr) {
+    bridge->channelInfo(std::move(reply));
+  }
+}
+
 void AdShow::AdAlert(std::string_view chinese, std::string_view english) {
   send("ADShowAlert", AdFanYi(chinese, english));
 }

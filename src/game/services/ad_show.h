@@ -55,6 +55,8 @@ class AdShow {
   static void AdQuitFrom(std::function<void()> action);
   // The icon ad a channel screen asks for before its first frame.
   static void ShowIconNative();
+  // Asks the channel for its settings ("onChannelInfo"); the reply may come late or never.
+  static void ChannelInfo(platform::HostBridge::SettingsReply reply);
 
   // A rewarded video: the reply is true when it was watched to the end. The caller grants the
   // reward itself, in the reply.

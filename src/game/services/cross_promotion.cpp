@@ -165,6 +165,9 @@ void ZelVimocaching::awake() {
     vimo = this;
   }
   keepFirstInstance(*this, held);
+  // A scene's button shows the next promotion; CheckForVimo fetches the list again.
+  action("showVimo", [this](std::string_view) { showVimo(); });
+  action("CheckForVimo", [this](std::string_view) { CheckForVimo(); });
 }
 
 void ZelVimocaching::start() {

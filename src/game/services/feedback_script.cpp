@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/input/input.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
@@ -101,6 +102,15 @@ void FeedbackScript::start() {
 }
 
 void FeedbackScript::update() {
+  // A hardware keyboard's A and F tell the developer what the lists would send.
+  if (const engine::Input* input = world().system<engine::Input>()) {
+    if (input->keyDown("A")) {
+      spdlog::info("age {}", AgeCode(ValueOf(age)));
+    }
+    if (input->keyDown("F")) {
+      spdlog::info("gender {}", GenderCode(ValueOf(gender)));
+    }
+  }
   hasOneKey = HasOneKey(comment());
   // Not twice: the button rests while a form is on its way.
   paintSubmit(hasOneKey && !sending());

@@ -24,7 +24,7 @@ platform::HostDialogs* Dialogs() {
 }  // namespace
 
 void GameServicesHelper::UnlockAchievements(std::string_view id) {
-  spdlog::info("achievement {}", id);
+  spdlog::info("GPGS  - Unlock achievement");
   if (id.empty() || setting_io::has(id)) {
     return;
   }
@@ -96,11 +96,12 @@ void GameServicesHelper::authenticate() {}
 void GameServicesHelper::SignIn() {}
 void GameServicesHelper::showLeaderboard() {}
 void GameServicesHelper::showAchievements() {
-  spdlog::info("the achievements view");
+  spdlog::info("GPGS  - Open achievemetn UI");
 }
 
 void GameServicesHelper::AchievementUnlockResult(bool success) {
-  spdlog::info(success ? "achievement unlocked" : "achievement unlock failed");
+  spdlog::info(success ? "GPGS -  Achievement unlocked successfully"
+                       : "GPGS -  Achievement unlock failed");
 }
 
 void rateuscount::ShowRateUsPopUps() {

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/scene/world.h"
+#include "game/services/language_components.h"
+
 namespace game {
 
 namespace {
@@ -40,7 +43,20 @@ bool LanguageManager::Awake(std::string_view deviceLanguage, std::string_view ov
   return true;
 }
 
+void LanguageManager::Connect(engine::World& world) {
+  world_ = &world;
+  world.onSceneLoaded([](const std::string&) { ChangLanguge(); });
+}
+
 void LanguageManager::ChangLanguge() {
+  if (world_ != nullptr) {
+    for (auto* image : world_->findComponents<LanguageImageComponent>(true)) {
+      image->ChangLanguage(run.mLanguage);
+    }
+    for (auto* text : world_->findComponents<LanguageTextComponent>(true)) {
+      text->ChangLanguage(run.mLanguage);
+    }
+  }
   const char* name = run.mLanguage == Language::Chinese ? "Chinese" : "English";
   spdlog::info("======================={}", name);
 }

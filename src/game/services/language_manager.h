@@ -6,6 +6,10 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class World;
+}
+
 namespace game {
 
 enum class Language { English = 0, Chinese = 1 };
@@ -25,11 +29,19 @@ class LanguageManager {
   static bool Awake(std::string_view deviceLanguage, std::string_view overrideLanguage = {});
   static bool isChinese(std::string_view language);
 
-  // Logs the language switch that follows every scene load; the scenes' language widgets then
-  // show ShownVersion() of their two texts.
+  // After every scene load of `world` (single or added), ChangLanguge runs.
+  static void Connect(engine::World& world);
+  // Every language widget of the connected world, active or not, shows the run's language:
+  // first the pictures, then the texts.
   static void ChangLanguge();
 
-  static void resetStatics() { run = RunState{}; }
+  static void resetStatics() {
+    run = RunState{};
+    world_ = nullptr;
+  }
+
+ private:
+  static inline engine::World* world_ = nullptr;
 };
 
 // What a language widget shows: its Chinese or English version with "\n" (backslash, n) and "*"

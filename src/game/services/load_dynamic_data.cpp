@@ -4,7 +4,10 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <vector>
@@ -36,7 +39,14 @@ int intMember(const nlohmann::json& level, std::string_view key) {
   if (found == level.end() || !found->is_number()) {
     return 0;
   }
-  return found->get<int>();
+  // A coin count beyond an int (a broken or hostile table) is held at the int's bounds; a
+  // plain conversion of such a number is undefined.
+  const double value = found->get<double>();
+  if (!std::isfinite(value)) {
+    return 0;
+  }
+  return static_cast<int>(std::clamp(value, static_cast<double>(std::numeric_limits<int>::min()),
+                                     static_cast<double>(std::numeric_limits<int>::max())));
 }
 
 float versionOf(const nlohmann::json& table) {
@@ -44,7 +54,10 @@ float versionOf(const nlohmann::json& table) {
   if (found == table.end() || !found->is_number()) {
     return 0.0f;
   }
-  return found->get<float>();
+  const double version = found->get<double>();
+  constexpr double kLargest = std::numeric_limits<float>::max();
+  return std::isfinite(version) ? static_cast<float>(std::clamp(version, -kLargest, kLargest))
+                                : 0.0f;
 }
 
 void writeArrays(const std::array<std::string_view, 4>& keys, int levels,

@@ -120,6 +120,8 @@ engine::Routine SummerSpeciaManager::ClockRoutine() {
     co_return;  // the panel stays hidden
   }
   const double readAt = world().time().time;
+  constexpr std::int64_t kSecondsPerMinute = 60;
+  spdlog::info("now local {}", clock.now.utcSeconds + clock.now.offsetMinutes * kSecondsPerMinute);
   spdlog::info("now UTC {}", clock.now.utcSeconds);
   co_await engine::WaitUntil{[this] { return saleTimeSettled_; }};
   const double waited = world().time().time - readAt;

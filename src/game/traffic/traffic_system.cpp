@@ -53,6 +53,18 @@ bool TrafficSystem::outOfSight(const glm::vec3& point) const {
          glm::dot(glm::vec2(to.x, to.z), glm::vec2(ahead.x, ahead.z)) < 0;
 }
 
+bool TrafficSystem::placeable(const glm::vec3& point) const {
+  if (!outOfSight(point)) {
+    return false;
+  }
+  engine::Object* car = playerCar();
+  if (car == nullptr) {
+    return true;
+  }
+  const glm::vec3 to = point - car->position();
+  return glm::length(glm::vec2(to.x, to.z)) <= maxSpawnDistance;
+}
+
 int TrafficSystem::signal(int junction, int arm) {
   const auto j = static_cast<std::size_t>(junction);
   if (!looked_[j]) {
@@ -84,7 +96,7 @@ void TrafficSystem::start() {
   looked_.assign(map->junctions().size(), false);
   sim_->setSignals([this](int junction, int arm) { return signal(junction, arm); });
   gatherObstacles();
-  const int placed = sim_->spawn(cars, [this](const glm::vec3& p) { return outOfSight(p); });
+  const int placed = sim_->spawn(cars, [this](const glm::vec3& p) { return placeable(p); });
   for (int i = 0; i < placed; ++i) {
     engine::Object* object = makeCar(i);
     auto* car = object != nullptr ? object->get<TrafficCar>() : nullptr;

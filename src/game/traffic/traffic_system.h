@@ -8,6 +8,7 @@
 // The level manager silences the object named kObjectName in the lessons that run without
 // traffic.
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -45,6 +46,9 @@ class TrafficSystem : public engine::Component {
   int cars = 12;
   // Builds the scene object of car `index` (the scene's look); it must carry a TrafficCar.
   std::function<engine::Object*(int index)> makeCar;
+  // m from the player's car: no car is placed farther away. A developer tool narrows it to see
+  // the traffic near the car; unlimited in the game.
+  float maxSpawnDistance = std::numeric_limits<float>::infinity();
 
   TrafficSystem();
   ~TrafficSystem() override;
@@ -55,6 +59,8 @@ class TrafficSystem : public engine::Component {
   const traffic::TrafficSim* simulation() const { return sim_.get(); }
   // True when a car placed here would not be seen from the player's car.
   bool outOfSight(const glm::vec3& point) const;
+  // True when a car may be placed here: out of sight and within maxSpawnDistance.
+  bool placeable(const glm::vec3& point) const;
 
  private:
   int signal(int junction, int arm);

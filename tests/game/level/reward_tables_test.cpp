@@ -2,6 +2,7 @@
 // that fall back to the shipped copy.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -150,6 +151,19 @@ TEST_F(RewardTables, NewerDownloadsWinAndStayUntilAnEvenNewerOneArrives) {
   // The same version downloaded again is imported again.
   launch({{Zel::run.dynamicDataLink, initReply()}, {kLessonsUrl, table(2, 100, 555)}}, true);
   EXPECT_EQ(array("city_driving_star_1")[0], 555);
+}
+
+// Numbers no coin count can be are held at the bounds of an int, not converted blindly.
+TEST_F(RewardTables, ADownloadedTableWithHugeNumbersIsHeldAtTheIntBounds) {
+  nlohmann::json huge = nlohmann::json::parse(table(2, 100, 1));
+  huge["1"]["Star_1"] = 1e300;
+  huge["1"]["Star_2"] = -1e300;
+  huge["1"]["Star_3"] = 12.75;
+  launch({{Zel::run.dynamicDataLink, initReply()}, {kLessonsUrl, huge.dump()}}, true);
+  EXPECT_EQ(array("city_driving_star_1")[0], std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(array("city_driving_star_2")[0], std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(array("city_driving_star_3")[0], 12);
+  EXPECT_EQ(array("city_driving_star_1")[1], 1) << "the other levels as sent";
 }
 
 TEST_F(RewardTables, AFailedOrBrokenInitReplyKeepsTheShippedTables) {

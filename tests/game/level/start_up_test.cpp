@@ -12,9 +12,11 @@
 #include "game/level/audio_manager.h"
 #include "game/level/boot_panel.h"
 #include "game/level/level_data_manager.h"
+#include "game/level/level_fixture.h"
 #include "game/level/main_controller.h"
 #include "game/level/persistent_services.h"
 #include "game/level/screen_res_manager.h"
+#include "game/services/ad_show.h"
 #include "game/services/language_manager.h"
 #include "game/services/load_dynamic_data.h"
 #include "game/state/date_master.h"
@@ -67,13 +69,18 @@ class StartUp : public GameTest {
 };
 
 TEST_F(StartUp, BootScreenShowsForAMomentThenLoadsMainAlone) {
+  testing_support::RecordingBridge host;
+  AdShow::use(host);
   add("Boot", [](engine::Scene& s) { s.create("BootCanvas").add<BootPanel>(); });
   add("Main", [](engine::Scene&) {});
   load("Boot");
   run(1.4);
   EXPECT_EQ(world.activeScene(), "Boot");
+  EXPECT_EQ(host.sent, std::vector<std::string>{"ADShowNative 102"}) << "the loading placement";
   run(0.2);
   EXPECT_EQ(world.loadedScenes(), std::vector<std::string>{"Main"});
+  EXPECT_EQ(host.sent, (std::vector<std::string>{"ADShowNative 102", "ADShowNative 144"}));
+  AdShow::resetStatics();
 }
 
 TEST_F(StartUp, BootstrapReadiesNewAndReturningPlayersThenGoesToTheTitle) {

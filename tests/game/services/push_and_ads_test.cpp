@@ -1,6 +1,7 @@
 // Push payloads, the ad service's bookkeeping, achievements and rate-us.
 #include <nlohmann/json.hpp>
 
+#include "game/game_fixture.h"
 #include "game/services/game_services_helper.h"
 #include "game/services/push_inbox.h"
 #include "game/services/zel_ad_helper.h"
@@ -120,10 +121,12 @@ TEST_F(OfflineServicesTest, TheLocationIsAskedOncePerInstallThenOnlyForARational
 
 TEST_F(OfflineServicesTest, AchievementsAndRateUs) {
   ServiceRun run(store, dir.path(), RunOptions{.online = false});
+  testing_support::LogCapture log;
   const int saves = store.saveCount();
   GameServicesHelper::UnlockAchievements(Zel::ACH_Collector);
   GameServicesHelper::UnlockAchievements(Zel::ACH_Collector);
   EXPECT_EQ(store.saveCount(), saves + 1);
+  EXPECT_TRUE(log.contains("GPGS  - Unlock achievement"));
   EXPECT_TRUE(GameServicesHelper::IsUnlocked(Zel::ACH_Collector));
 
   std::vector<int> prompts;
