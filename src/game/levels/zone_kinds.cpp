@@ -78,10 +78,12 @@ std::vector<ZoneKind> make::signZones() {
            oneWay([](OneWay& r) { r.isCenterOnlyLane = true; })),
       kind("central_lane", P::Stretch, A::Lanes, true, "", Paint::SolidWhite,
            oneWay([](OneWay& r) { r.isCentralLane = true; })),
+      // The rail reasons come after the entry restriction's, which every zone without the
+      // sign flag takes: these zones carry the flag so that their own reason is the one shown.
       kind("no_left_across_tracks", P::Arm, A::Lanes, true, "menu/sign_railroad", Paint::None,
-           oneWay([](OneWay& r) { r.isNoLeftTurnAcrossTracks = true; })),
+           oneWay([](OneWay& r) { r.isStopSign = r.isNoLeftTurnAcrossTracks = true; })),
       kind("tracks", P::Stretch, A::Carriageway, true, "menu/sign_railroad", Paint::None,
-           oneWay([](OneWay& r) { r.isDontDriveonTracks = true; })),
+           oneWay([](OneWay& r) { r.isStopSign = r.isDontDriveonTracks = true; })),
       kind("road_sign", P::Gate, A::Lanes, true, "", Paint::None,
            oneWay([](OneWay& r) { r.isStopSign = true; })),
       kind("double_line", P::Stretch, A::CentreLine, true, "", Paint::DoubleYellow,

@@ -85,6 +85,11 @@ float paintOffset(const ZoneKind& kind, std::pair<float, float> band, bool forwa
   if (kind.across == Across::Edge) {
     return forward ? band.first : band.second;
   }
+  // A no-passing line over the lanes of one way is their centre-side edge: the road's centre
+  // line, not a line down the middle of the lanes it forbids.
+  if (kind.across == Across::Lanes && kind.paint == Paint::DoubleYellow) {
+    return std::abs(band.first) < std::abs(band.second) ? band.first : band.second;
+  }
   return middle;
 }
 

@@ -61,6 +61,24 @@ TEST(LevelFilesTest, RulesCountedAreTheBeltAndEveryCountingZone) {
   EXPECT_EQ(lesson1.file.totalNoOfRules(), 1);
 }
 
+nlohmann::json goodLevel();
+
+TEST(LevelFilesTest, ANoPassingStretchPaintsItsLineOnTheCentreOfTheRoad) {
+  nlohmann::json level = goodLevel();
+  // Tunnel Rd runs due south along x = -220 between 50 and 250 m; its southbound lane is the
+  // oncoming one for a car driving north.
+  level["rules"] = nlohmann::json::parse(
+      R"([{"zone": "do_not_pass", "road": "Tunnel Rd", "from": 80, "to": 200, "heading": "south"}])");
+  const LevelLayout layout = layOut(parseLevelFile(level, "Level_1_9.json"), town());
+  ASSERT_EQ(layout.zones.size(), 1u);
+  ASSERT_FALSE(layout.zones[0].paint.empty());
+  for (const PaintLine& line : layout.zones[0].paint) {
+    for (const glm::vec3& point : line.path) {
+      EXPECT_NEAR(point.x, -220.0f, 0.1f);
+    }
+  }
+}
+
 // A small lesson that the cases below break one way each.
 nlohmann::json goodLevel() {
   return nlohmann::json::parse(R"({
