@@ -79,8 +79,9 @@ TEST_F(ChallengeTest, TheRivalWaitsForThePlayerThenWinsWhenThePlayerStops) {
 }
 
 // The lowered arms of a level crossing and of an opening bridge are solid: the reckless driver,
-// flat out and stopping only to park, crashes into them until the lives are gone. The car park's
-// arm lifts as any car comes (even a fast one clears it); there the 10 mph limit judges.
+// flat out and stopping only to park, crashes into them, and the crashes cost the level or its
+// stars (a car pushed against an arm crashes once, not on every step it stays there). The car
+// park's arm lifts as any car comes (even a fast one clears it); there the 10 mph limit judges.
 struct ArmCase {
   const char* level;
   bool crashes;
@@ -98,7 +99,7 @@ TEST_P(RecklessAtTheArms, IsPunished) {
   const Json result = ask(session, "drive reckless 200");
   if (c.crashes) {
     EXPECT_GT(result["collisions"].get<int>(), 0) << result.dump();
-    EXPECT_EQ(result["result"], "lost") << result.dump();
+    EXPECT_TRUE(result["result"] == "lost" || result["stars"].get<int>() < 3) << result.dump();
   } else {
     EXPECT_GT(result["rulesBroken"].get<int>(), 1) << "the belt and the limit " << result.dump();
   }

@@ -311,20 +311,21 @@ TEST(ResultScreens, WinningLessonsByDrivingShowsTheRewardsAndLeadsToTheNextLesso
   EXPECT_EQ(ask(session, "state")["level"]["number"], 3);
 }
 
-// Pulls away, then holds the accelerator and a full right turn until the car has hit the kerbs
-// and walls of the yard often enough to be wrecked.
+// Drives at the yard's kerbs and walls on a full right turn, backing off after each hit so that
+// the next one is a crash of its own (a car left pressed against a wall crashes once), until the
+// car is wrecked.
 void crashUntilTheEnd(probe::Session& session) {
-  ask(session, "key Up down");
-  ask(session, "wait 1");
   ask(session, "key Right down");
-  constexpr int kLooks = 40;  // a second each
-  for (int look = 0; look < kLooks; ++look) {
-    ask(session, "wait 1");
+  constexpr int kRuns = 30;  // a run at the wall and back takes about three seconds
+  for (int run = 0; run < kRuns; ++run) {
+    for (const char* line :
+         {"key Up down", "wait 2", "key Up up", "key Down down", "wait 1", "key Down up"}) {
+      ask(session, line);
+    }
     if (ask(session, "state")["activeScene"] == "GameOver") {
       break;
     }
   }
-  ask(session, "key Up up");
   ask(session, "key Right up");
 }
 

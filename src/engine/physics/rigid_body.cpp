@@ -49,13 +49,23 @@ void RigidBody::setMass(float kilograms) {
 }
 
 void RigidBody::setDrag(float perSecond) {
+  if (drag_ == perSecond) {
+    return;
+  }
   drag_ = perSecond;
-  changed();
+  if (system_ != nullptr) {
+    system_->internals().bodyDragChanged(*this);
+  }
 }
 
 void RigidBody::setAngularDrag(float perSecond) {
+  if (angularDrag_ == perSecond) {
+    return;
+  }
   angularDrag_ = perSecond;
-  changed();
+  if (system_ != nullptr) {
+    system_->internals().bodyDragChanged(*this);
+  }
 }
 
 void RigidBody::setKinematic(bool kinematic) {

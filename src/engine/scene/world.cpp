@@ -102,6 +102,7 @@ void World::destroy(Component* component) {
   }
   std::unique_ptr<Component> doomed = std::move(*it);
   owned.erase(it);
+  structureChanged();
   std::replace(components_.begin(), components_.end(), component, static_cast<Component*>(nullptr));
   std::replace(toStart_.begin(), toStart_.end(), component, static_cast<Component*>(nullptr));
   std::replace(toWake_.begin(), toWake_.end(), component, static_cast<Component*>(nullptr));
@@ -120,6 +121,7 @@ void World::keepAcrossLoads(Object& object) {
   for (Object* each : all) {
     persistent_->adopt(from->release(each));
   }
+  structureChanged();
 }
 
 Object* World::find(std::string_view path) const {
@@ -185,6 +187,7 @@ World::BuildScope::~BuildScope() {
 }
 
 void World::attached(Component& component) {
+  structureChanged();
   components_.push_back(&component);
   if (buildDepth_ > 0) {
     toWake_.push_back(&component);
@@ -474,6 +477,7 @@ void World::runDestruction() {
                                      [](const auto& entry) { return !entry.first; }),
                       timedDestroy_.end());
   while (!toDestroy_.empty()) {
+    structureChanged();
     std::vector<Object*> batch;
     batch.swap(toDestroy_);
     std::unordered_set<Object*> dying;
@@ -507,6 +511,7 @@ void World::runDestruction() {
     for (Object* object : dying) {
       object->scene()->release(object);  // frees it
     }
+    structureChanged();  // the type caches must not keep what was freed
   }
   components_.erase(std::remove(components_.begin(), components_.end(), nullptr),
                     components_.end());
@@ -584,6 +589,7 @@ void World::runSceneLoads() {
       if (it != loaded_.end()) {
         destroyScene(**it);
         loaded_.erase(it);
+        structureChanged();
       }
       continue;
     }
@@ -602,10 +608,12 @@ void World::buildScene(const std::string& name, LoadMode mode) {
       destroyScene(*scene);
     }
     loaded_.clear();
+    structureChanged();
     time_.timeSinceLevelLoad = 0;
     activeScene_ = name;
   }
   loaded_.push_back(std::make_unique<Scene>(*this, name, scenes_.buildIndex(name)));
+  structureChanged();
   Scene& scene = *loaded_.back();
   {
     BuildScope scope(*this);

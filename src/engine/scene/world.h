@@ -5,6 +5,7 @@
 // A frame: input, physics steps of 0.02 s (component steps, simulation, trigger and collision
 // calls), first-frame calls, updates, delayed calls and routines, late updates, destruction,
 // scene loads in the order asked for. Drawing happens outside, and only reads the world.
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <list>
@@ -137,6 +138,16 @@ class World {
   bool waitOver(const RoutineEntry& entry) const;
   template <typename Visit>
   void eachObject(bool includeInactive, Visit visit) const;
+  // Every live component of one type, in the order a walk over the scenes meets them, whether
+  // active or not. Kept until a component or an object's scene changes: levels look their
+  // parts up by type every frame, and a walk over the whole town each time cost half a frame.
+  struct TypedComponent {
+    Component* component;
+    void* typed;  // the same component as the type asked for
+  };
+  template <typename T>
+  const std::vector<TypedComponent>& componentsOfType() const;
+  void structureChanged() { ++structureVersion_; }
 
   Clock& clock_;
   Random& random_;
@@ -159,6 +170,12 @@ class World {
   std::deque<PendingLoad> pendingLoads_;
   std::vector<std::function<void(const std::string&)>> loadListeners_;
   bool inFrame_ = false;
+  std::uint64_t structureVersion_ = 0;
+  struct TypeCache {
+    std::uint64_t version = ~std::uint64_t{0};
+    std::vector<TypedComponent> components;
+  };
+  mutable std::unordered_map<std::type_index, TypeCache> typeCaches_;
 };
 
 }  // namespace engine

@@ -48,26 +48,43 @@ void World::eachObject(bool includeInactive, Visit visit) const {
 }
 
 template <typename T>
+const std::vector<World::TypedComponent>& World::componentsOfType() const {
+  TypeCache& cache = typeCaches_[std::type_index(typeid(T))];
+  if (cache.version != structureVersion_) {
+    cache.components.clear();
+    eachObject(true, [&](Object& object) {
+      for (const auto& component : object.components()) {
+        if (auto* typed = dynamic_cast<T*>(component.get())) {
+          cache.components.push_back({component.get(), typed});
+        }
+      }
+      return false;
+    });
+    cache.version = structureVersion_;
+  }
+  return cache.components;
+}
+
+template <typename T>
 T* World::findComponent(bool includeInactive) const {
-  T* found = nullptr;
-  eachObject(includeInactive, [&](Object& object) {
-    found = object.get<T>();
-    return found != nullptr;
-  });
-  return found;
+  for (const TypedComponent& entry : componentsOfType<T>()) {
+    const Object& object = entry.component->object();
+    if (!object.destroyed() && (includeInactive || object.activeInHierarchy())) {
+      return static_cast<T*>(entry.typed);
+    }
+  }
+  return nullptr;
 }
 
 template <typename T>
 std::vector<T*> World::findComponents(bool includeInactive) const {
   std::vector<T*> found;
-  eachObject(includeInactive, [&](Object& object) {
-    for (const auto& component : object.components()) {
-      if (auto* typed = dynamic_cast<T*>(component.get())) {
-        found.push_back(typed);
-      }
+  for (const TypedComponent& entry : componentsOfType<T>()) {
+    const Object& object = entry.component->object();
+    if (!object.destroyed() && (includeInactive || object.activeInHierarchy())) {
+      found.push_back(static_cast<T*>(entry.typed));
     }
-    return false;
-  });
+  }
   return found;
 }
 

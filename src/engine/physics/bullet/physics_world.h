@@ -81,6 +81,9 @@ class PhysicsWorld {
   void bodyEnabled(RigidBody& body);
   void bodyDisabled(RigidBody& body);
   void bodyChanged(RigidBody& body);
+  // Drag is a setting of the simulated body, applied in place: a car's controller sets it on
+  // every step, and remaking the body for it would drop its contacts and joints each time.
+  void bodyDragChanged(RigidBody& body);
   void colliderEnabled(Collider& collider);
   void colliderDisabled(Collider& collider);
   void colliderChanged(Collider& collider);

@@ -213,6 +213,17 @@ void PhysicsWorld::saveBodyState(RigidBody& body) {
   body.sleeping_ = simulated.getActivationState() == ISLAND_SLEEPING;
 }
 
+void PhysicsWorld::bodyDragChanged(RigidBody& body) {
+  Record* record = body.record_;
+  const bool live = body.registered_ && record != nullptr && record->kind == RecordKind::Dynamic &&
+                    record->body == &body && record->object != nullptr;
+  if (!live) {
+    bodyChanged(body);
+    return;
+  }
+  record->object->setDamping(dampingFor(body.drag_), dampingFor(body.angularDrag_));
+}
+
 void PhysicsWorld::restoreBodyState(RigidBody& body, btRigidBody& simulated) {
   simulated.setLinearVelocity(toBt(body.velocity_));
   simulated.setAngularVelocity(toBt(body.angularVelocity_));
