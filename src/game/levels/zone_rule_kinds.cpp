@@ -14,6 +14,7 @@
 #include "game/rules/stop_signs.h"
 #include "game/rules/traffic_detector.h"
 #include "game/rules/zone_steps.h"
+#include "game/state/zel_game_constants.h"
 
 namespace game::levels {
 
@@ -41,6 +42,12 @@ engine::Object& volume(engine::Object& zone, int index) {
 
 std::string speedSign(const RuleLine& line) {
   return "signs/speed_" + std::to_string(mph(line));
+}
+
+// A day and night limit's board shows the limit in force, so night levels show the night figure.
+std::string dayNightSign(const RuleLine& line) {
+  const bool night = ZelGameConstants::run.curMode == ZelEnums::ChapterMode::NIGHT;
+  return "signs/speed_" + std::to_string(mph(line, night ? "nightMph" : "mph"));
 }
 
 std::string minSpeedSign(const RuleLine& line) {
@@ -142,7 +149,7 @@ std::vector<ZoneKind> speedKinds() {
                             z.nightSpeedLimit = mph(l, "nightMph");
                           })),
                      {"mph", "nightMph"}, {}),
-          speedSign),
+          dayNightSign),
       signedBy(withFields(kind("bridge_limit", P::Stretch, A::Lanes, true, "", Paint::None,
                                simple<BridgeSpeedLimit>([](BridgeSpeedLimit& z, const RuleLine& l) {
                                  z.speedLimit = mph(l);

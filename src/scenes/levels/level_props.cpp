@@ -13,6 +13,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/image_cache.h"
 #include "game/rules/sign_manager.h"
+#include "scenes/levels/picture_lettering.h"
 #include "scenes/town/sign_lettering.h"
 #include "scenes/town/texture_paint.h"
 
@@ -76,7 +77,8 @@ const engine::MaterialPtr& signFace(const std::filesystem::path& root, const std
   if (!slot) {
     slot = material({1, 1, 1, 1}, true, 0);
     slot->blend = engine::BlendMode::Cutout;
-    slot->texture = cache.load("pictures/" + picture + ".svg", {kSignPixels, kSignPixels});
+    const std::string file = "pictures/" + picture + ".svg";
+    slot->texture = withWords(cache.load(file, {kSignPixels, kSignPixels}), root / file);
   }
   return slot;
 }
