@@ -17,12 +17,18 @@ namespace scenes::levels {
 
 namespace {
 
-constexpr float kCompassLift = 0.8f;     // m above its mount, so it shows over the roof
-constexpr float kMapHeight = 60.0f;      // m above the car, low enough to see through the haze
-constexpr float kMapHalfHeight = 30.0f;  // m of town above and below the car on the map
-constexpr float kMapMarkDepth = 40.0f;   // m below the map camera
-constexpr float kMapMarkSize = 12.0f;    // m from tail to tip of the car's mark
-constexpr int kMapDepth = 5;             // drawn after the main camera
+constexpr float kCompassLift = 0.8f;  // m above its mount, so it shows over the roof
+// The compass is seen from the chase camera at a low angle, so it is long and thick enough to
+// read as an arrow over the roof (sizes before the mount's own scale).
+constexpr float kCompassLength = 0.6f;      // m, tail to tip
+constexpr float kCompassHalfWidth = 0.26f;  // m, across the head
+constexpr float kCompassThickness = 0.12f;  // m
+constexpr float kCompassTiltDeg = 50.0f;    // tip raised, to show its face to the camera behind
+constexpr float kMapHeight = 60.0f;         // m above the car, low enough to see through the haze
+constexpr float kMapHalfHeight = 30.0f;     // m of town above and below the car on the map
+constexpr float kMapMarkDepth = 40.0f;      // m below the map camera
+constexpr float kMapMarkSize = 12.0f;       // m from tail to tip of the car's mark
+constexpr int kMapDepth = 5;                // drawn after the main camera
 const glm::vec4 kMapViewport{0.795f, 0.31f, 0.19f, 0.2f};  // right, between buttons and pedals
 const glm::vec4 kCompassYellow{0.98f, 0.82f, 0.05f, 1};
 const glm::vec4 kMarkRed{0.92f, 0.16f, 0.12f, 1};
@@ -63,10 +69,10 @@ class CompassMount : public engine::Component {
 void buildCompass(engine::Scene& scene) {
   engine::Object& compass = scene.create("Compass");
   engine::MeshBuilder b;
-  // The outline lies flat, pointing forward along the car.
-  b.setTransform(glm::rotate(glm::translate(glm::mat4(1), {0, kCompassLift, -0.2f}),
-                             glm::radians(90.0f), glm::vec3(1, 0, 0)));
-  b.extrude(arrowOutline(0.34f, 0.13f), 0.05f);
+  // The outline points forward along the car, its tip raised.
+  b.setTransform(glm::rotate(glm::translate(glm::mat4(1), {0, kCompassLift, -kCompassLength / 2}),
+                             glm::radians(90.0f - kCompassTiltDeg), glm::vec3(1, 0, 0)));
+  b.extrude(arrowOutline(kCompassLength, kCompassHalfWidth), kCompassThickness);
   compass.add<engine::MeshRenderer>(b.build(), glowing(kCompassYellow));
   compass.add<game::Compass>();
   compass.setActive(false);
