@@ -1,6 +1,8 @@
 // The garage, the shop and the daily rewards played by taps alone on the real game, headless.
 #include <gtest/gtest.h>
 
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/spdlog.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/render/mesh_renderer.h"
@@ -8,6 +10,8 @@
 #include "engine/scene/world.h"
 #include "game/state/zel_game_constants.h"
 #include "game/vehicle/cars.h"
+#include "platform/desktop_host.h"
+#include "platform/host_dialogs.h"
 #include "platform/settings_sqlite.h"
 #include "probe_session.h"
 #include "probe_support.h"
@@ -155,6 +159,110 @@ TEST(GarageFlow, ThirtyDailyClaimsPayTheTableAndNothingTwiceOrBackInTime) {
   }
   EXPECT_EQ(total, expected);
   EXPECT_EQ(claimOnDay(dir, kFirstDay + 40 * kDay), 0) << "thirty days and no more";
+}
+
+// The lines the game logs while this lives, down to its information lines, which the other
+// sinks keep leaving out as the tests set them to.
+class LogLines {
+ public:
+  LogLines() : sink_(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(kLines)) {
+    auto& logger = *spdlog::default_logger();
+    previous_ = logger.level();
+    for (auto& sink : logger.sinks()) {
+      sinkLevels_.push_back(sink->level());
+      sink->set_level(std::max(sink->level(), previous_));
+    }
+    logger.sinks().push_back(sink_);
+    logger.set_level(spdlog::level::info);
+  }
+  ~LogLines() {
+    auto& logger = *spdlog::default_logger();
+    std::erase(logger.sinks(), sink_);
+    for (std::size_t i = 0; i < sinkLevels_.size() && i < logger.sinks().size(); ++i) {
+      logger.sinks()[i]->set_level(sinkLevels_[i]);
+    }
+    logger.set_level(previous_);
+  }
+  int count(const std::string& part) const {
+    int n = 0;
+    for (const auto& message : sink_->last_raw()) {
+      n += std::string_view(message.payload.data(), message.payload.size()).find(part) !=
+                   std::string_view::npos
+               ? 1
+               : 0;
+    }
+    return n;
+  }
+
+ private:
+  static constexpr std::size_t kLines = 4096;
+  std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink_;
+  spdlog::level::level_enum previous_ = spdlog::level::info;
+  std::vector<spdlog::level::level_enum> sinkLevels_;
+};
+
+std::vector<platform::LocalNotification> scheduled(probe::Session& session) {
+  return session.game().host().notifications()->scheduled();
+}
+
+bool toastSays(probe::Session& session, const std::string& text) {
+  for (const platform::ToastView& toast : session.game().dialogs().toasts()) {
+    if (toast.text.find(text) != std::string::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// A claim schedules the reminder of the next reward a day ahead. It outlives a restart, falls due
+// while the game runs once the clock reaches it, shows, and reaches the game once.
+TEST(GarageFlow, AClaimRemindsOfTheNextRewardADayLaterOnceAndARestartKeepsIt) {
+  testsupport::TempDir dir;
+  const std::int64_t claimedAt = kFirstDay + 3600;
+  const std::string reminder = "Your Daily Reward is ready! Claim it now!";
+  {
+    probe::Session session(optionsFor(dir, claimedAt));
+    toHome(session);
+    ASSERT_TRUE(tapped(session, "OpenStore"));
+    ask(session, "wait 0.5");
+    ASSERT_TRUE(tapped(session, "ShowFreeGift"));  // the first install day opens it on demand
+    ASSERT_TRUE(tapped(session, "ClaimDailyReward"));
+    const auto waiting = scheduled(session);
+    ASSERT_EQ(waiting.size(), 1u);
+    EXPECT_EQ(waiting[0].requestCode, 1);
+    EXPECT_EQ(waiting[0].title, "Kerbside");
+    EXPECT_EQ(waiting[0].text, reminder);
+    EXPECT_NEAR(static_cast<double>(waiting[0].dueUnixSeconds),
+                static_cast<double>(claimedAt + kDay), 60);
+  }
+  std::int64_t due = 0;
+  {
+    probe::Session later(optionsFor(dir, claimedAt + 3600));  // a restart before it is due
+    LogLines log;
+    toHome(later);
+    const auto waiting = scheduled(later);
+    ASSERT_EQ(waiting.size(), 1u) << "the reminder outlives the restart";
+    due = waiting[0].dueUnixSeconds;
+    EXPECT_EQ(log.count("local notification received"), 0);
+  }
+  {
+    // The next day, started a little before the reminder is due; the clock runs on past it.
+    probe::Session nextDay(optionsFor(dir, due - 20));
+    LogLines log;
+    toHome(nextDay);
+    EXPECT_EQ(log.count("local notification received"), 0) << "not before it is due";
+    for (int step = 0; step < 60 && log.count("local notification received") == 0; ++step) {
+      ask(nextDay, "wait 0.5");
+    }
+    EXPECT_TRUE(toastSays(nextDay, reminder)) << "shown while the game runs";
+    ask(nextDay, "wait 10");
+    EXPECT_EQ(log.count("local notification received"), 1) << "reaches the game once";
+    EXPECT_TRUE(scheduled(nextDay).empty());
+  }
+  probe::Session after(optionsFor(dir, due + kDay));
+  LogLines log;
+  toHome(after);
+  EXPECT_EQ(log.count("local notification received"), 0) << "never again";
 }
 
 // A fresh install on the end screen, as a player reaches it after a level.
