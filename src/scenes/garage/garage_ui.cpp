@@ -12,6 +12,7 @@
 #include "game/garage/hue_ramp.h"
 #include "game/screens/screen_links.h"
 #include "game/state/zel_game_constants.h"
+#include "scenes/garage/round_image.h"
 #include "scenes/screens/screen_kit.h"
 
 namespace scenes::garage {
@@ -71,30 +72,19 @@ Object& confirmPopup(Object& canvas, const std::string& name, const std::string&
 }
 
 ImagePtr colourWheelImage(int size) {
-  auto image = std::make_shared<Image>();
-  image->resize(size, size);
-  const float centre = static_cast<float>(size) / 2;
-  for (int y = 0; y < size; ++y) {
-    for (int x = 0; x < size; ++x) {
-      const float dx = (static_cast<float>(x) + 0.5f - centre) / centre;
-      const float dy = (static_cast<float>(y) + 0.5f - centre) / centre;
-      const float radius = std::sqrt(dx * dx + dy * dy);
-      auto* p = &image->rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(size) +
-                              static_cast<std::size_t>(x)) *
-                             4];
-      if (radius > 1) {
-        continue;  // clear: the wheel takes no colour here
-      }
-      const float hue = (std::atan2(dy, dx) / (2 * static_cast<float>(M_PI))) + 0.5f;
-      const glm::vec3 c = glm::mix(glm::vec3(1), hueColour(hue), std::min(radius * 1.15f, 1.0f));
-      p[0] = byte(c.r);
-      p[1] = byte(c.g);
-      p[2] = byte(c.b);
-      p[3] = 255;
+  ImagePtr image = roundImage(size, [](float dx, float dy, std::uint8_t* p) {
+    const float radius = std::sqrt(dx * dx + dy * dy);
+    if (radius > 1) {
+      return;  // clear: the wheel takes no colour here
     }
-  }
+    const float hue = (std::atan2(dy, dx) / (2 * static_cast<float>(M_PI))) + 0.5f;
+    const glm::vec3 c = glm::mix(glm::vec3(1), hueColour(hue), std::min(radius * 1.15f, 1.0f));
+    p[0] = byte(c.r);
+    p[1] = byte(c.g);
+    p[2] = byte(c.b);
+    p[3] = 255;
+  });
   image->mipmaps = false;
-  image->touch();
   return image;
 }
 
