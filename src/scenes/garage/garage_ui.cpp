@@ -71,6 +71,37 @@ Object& confirmPopup(Object& canvas, const std::string& name, const std::string&
   return modalRoot(card);
 }
 
+ValuesCard valuesCard(Object& canvas, bool withNumber) {
+  constexpr float kNumberLine = 38;  // what the place in the category takes
+  const float shift = withNumber ? 0 : -kNumberLine;
+  const float width = ValuesCard::kWidth;
+  Object& card =
+      ui::rect(canvas, "Values", ui::kTopRight, {-style::kGap, 84}, {width, 250 + shift});
+  ui::panel(card, glm::vec4(0, 0, 0, 0.5f), style::kCorner).raycastTarget = false;
+  ValuesCard values;
+  values.name = &label(card, "CarName", ui::kTop, {0, 12}, {width - 24, 36}, "",
+                       {style::kTextTitle, style::kWhite, true});
+  if (withNumber) {
+    values.number = &label(card, "CarNumber", ui::kTop, {0, 48}, {width - 24, 26}, "",
+                           {style::kTextBody, style::kMuted});
+  }
+  ui::TextStyle caption{style::kTextSmall, style::kMuted, true, true};
+  caption.align = TextAlign::Left;
+  label(card, "HealthCaption", ui::kTopLeft, {16, 86 + shift}, {200, 22}, tr("耐久", "Health"),
+        caption);
+  for (std::size_t i = 0; i < values.healthBars.size(); ++i) {
+    Object& bar = ui::rect(card, "Bar" + std::to_string(i + 1), ui::kTopLeft,
+                           {16 + 30.0f * static_cast<float>(i), 112 + shift}, {24, 40});
+    values.healthBars[i] = &ui::picture(bar, "garage/bar_off");
+  }
+  label(card, "SpeedCaption", ui::kTopLeft, {16, 166 + shift}, {200, 22}, tr("极速", "Top speed"),
+        caption);
+  ui::TextStyle speed{style::kTextDisplay, style::kSignalYellow, true};
+  speed.align = TextAlign::Left;
+  values.speed = &label(card, "Speed", ui::kTopLeft, {16, 190 + shift}, {220, 50}, "", speed);
+  return values;
+}
+
 ImagePtr colourWheelImage(int size) {
   ImagePtr image = roundImage(size, [](float dx, float dy, std::uint8_t* p) {
     const float radius = std::sqrt(dx * dx + dy * dy);
