@@ -162,8 +162,8 @@ TEST(GarageFlow, ThirtyDailyClaimsPayTheTableAndNothingTwiceOrBackInTime) {
   EXPECT_EQ(claimOnDay(dir, kFirstDay + 40 * kDay), 0) << "thirty days and no more";
 }
 
-// The lines the game logs while this lives, down to its information lines, which the other
-// sinks keep leaving out as the tests set them to.
+// The lines the game logs while this lives, information lines included, to see which handlers
+// ran; the other sinks keep to the level the tests set (warnings and worse).
 class LogLines {
  public:
   LogLines() : sink_(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(kLines)) {
