@@ -10,6 +10,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/host/platform_services.h"
 #include "game/hud/hud_links.h"
+#include "game/level/main_controller.h"
 #include "game/reset_statics.h"
 #include "game/services/ad_show.h"
 #include "game/services/language_manager.h"
@@ -127,6 +128,7 @@ void GameHost::startServices() {
   dialogs_ = std::make_unique<platform::HostDialogs>();
   bool online = device.online;
   host_ = std::make_unique<platform::DesktopHost>(*dialogs_, [online] { return online; });
+  host_->keepNotificationsIn(*files_, [this] { return clock_.unixSeconds(); });
   opener_ = std::make_unique<platform::AddressOpener>(
       display_ == Display::Window ? platform::AddressOpener::Mode::Open
                                   : platform::AddressOpener::Mode::RecordOnly);
@@ -159,6 +161,7 @@ void GameHost::startServices() {
   game::ConnectServiceLinks();
   scenes::connectGameLinks();
   game::AdShow::use(*host_);
+  game::MainController::ListenForLocalNotifications();
   game::LanguageManager::Awake(device.systemLanguage, options_.language);
 }
 

@@ -4,6 +4,10 @@
 
 namespace platform {
 
+namespace {
+constexpr double kNotificationToastSeconds = 4;
+}  // namespace
+
 DesktopHost::DesktopHost(HostDialogs& dialogs, std::function<bool()> online)
     : dialogs_(dialogs), online_(std::move(online)) {}
 
@@ -67,6 +71,16 @@ void DesktopHost::update(double realSeconds) {
   deferred.swap(deferred_);
   for (auto& f : deferred)
     f();
+  if (notifications_) {
+    notifications_->update();
+  }
+}
+
+void DesktopHost::keepNotificationsIn(PrivateFiles& files, std::function<std::int64_t()> now) {
+  notifications_ = std::make_unique<DesktopNotifications>(
+      files, std::move(now), [this](const LocalNotification& n) {
+        dialogs_.showToast(n.title + ": " + n.text, kNotificationToastSeconds);
+      });
 }
 
 std::vector<HostCommand> DesktopHost::drainCommands() {

@@ -11,14 +11,19 @@
 //                    (or another card already open) replies false at the next update()
 //   onChannelInfo    replies true
 //   anything else    recorded and ignored
+// Local notifications, once given a folder to keep them in, fall due in update() and show as
+// toasts (see DesktopNotifications).
 // A "Test" prefix on the wire name (the test flag) is handled like the plain command.
 // Replies never fire inside send(); they fire from update() or a dialog button.
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/host_bridge.h"
 #include "platform/host_dialogs.h"
+#include "platform/local_notifications.h"
 
 namespace platform {
 
@@ -36,8 +41,13 @@ class DesktopHost : public HostBridge {
   void send(std::string_view command, std::string_view parameter, bool test = false,
             Reply reply = {}) override;
 
-  // Once per frame with real seconds: runs the dialogs' clock and the deferred replies.
+  // Once per frame with real seconds: runs the dialogs' clock, the deferred replies and the
+  // notifications that fall due.
   void update(double realSeconds);
+
+  // Keeps local notifications in `files`, timed by `now` (Unix seconds of the game's clock).
+  void keepNotificationsIn(PrivateFiles& files, std::function<std::int64_t()> now);
+  DesktopNotifications* notifications() override { return notifications_.get(); }
 
   const std::vector<HostCommand>& commands() const { return commands_; }
   std::vector<HostCommand> drainCommands();
@@ -54,6 +64,7 @@ class DesktopHost : public HostBridge {
   std::function<bool()> online_;
   std::vector<HostCommand> commands_;
   std::vector<std::function<void()>> deferred_;
+  std::unique_ptr<DesktopNotifications> notifications_;
   bool quitRequested_ = false;
   int videoCard_ = 0;
 };

@@ -9,6 +9,8 @@
 
 namespace platform {
 
+class NotificationScheduler;
+
 // What the channel says about itself in answer to "onChannelInfo".
 struct ChannelSettings {
   bool exitDialog = true;  // true: the game shows its own exit panel; false: the channel's own
@@ -38,6 +40,8 @@ class HostBridge {
       }
     });
   }
+  // The host's local-notification scheduler; null when the host has none.
+  virtual NotificationScheduler* notifications() { return nullptr; }
 };
 
 // The wire name of a command: "Test" + command when the test flag is set.

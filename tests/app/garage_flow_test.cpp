@@ -1,6 +1,9 @@
 // The garage, the shop and the daily rewards played by taps alone on the real game, headless.
 #include <gtest/gtest.h>
 
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/spdlog.h>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "engine/render/mesh_renderer.h"
@@ -8,6 +11,8 @@
 #include "engine/scene/world.h"
 #include "game/state/zel_game_constants.h"
 #include "game/vehicle/cars.h"
+#include "platform/desktop_host.h"
+#include "platform/host_dialogs.h"
 #include "platform/settings_sqlite.h"
 #include "probe_session.h"
 #include "probe_support.h"
@@ -157,11 +162,118 @@ TEST(GarageFlow, ThirtyDailyClaimsPayTheTableAndNothingTwiceOrBackInTime) {
   EXPECT_EQ(claimOnDay(dir, kFirstDay + 40 * kDay), 0) << "thirty days and no more";
 }
 
-// A fresh install on the end screen, as a player reaches it after a level.
+// The lines the game logs while this lives, information lines included, to see which handlers
+// ran; the other sinks keep to the level the tests set (warnings and worse).
+class LogLines {
+ public:
+  LogLines() : sink_(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(kLines)) {
+    auto& logger = *spdlog::default_logger();
+    previous_ = logger.level();
+    for (auto& sink : logger.sinks()) {
+      sinkLevels_.push_back(sink->level());
+      sink->set_level(std::max(sink->level(), previous_));
+    }
+    logger.sinks().push_back(sink_);
+    logger.set_level(spdlog::level::info);
+  }
+  ~LogLines() {
+    auto& logger = *spdlog::default_logger();
+    std::erase(logger.sinks(), sink_);
+    for (std::size_t i = 0; i < sinkLevels_.size() && i < logger.sinks().size(); ++i) {
+      logger.sinks()[i]->set_level(sinkLevels_[i]);
+    }
+    logger.set_level(previous_);
+  }
+  int count(const std::string& part) const {
+    int n = 0;
+    for (const auto& message : sink_->last_raw()) {
+      n += std::string_view(message.payload.data(), message.payload.size()).find(part) !=
+                   std::string_view::npos
+               ? 1
+               : 0;
+    }
+    return n;
+  }
+
+ private:
+  static constexpr std::size_t kLines = 4096;
+  std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink_;
+  spdlog::level::level_enum previous_ = spdlog::level::info;
+  std::vector<spdlog::level::level_enum> sinkLevels_;
+};
+
+std::vector<platform::LocalNotification> scheduled(probe::Session& session) {
+  return session.game().host().notifications()->scheduled();
+}
+
+bool toastSays(probe::Session& session, const std::string& text) {
+  for (const platform::ToastView& toast : session.game().dialogs().toasts()) {
+    if (toast.text.find(text) != std::string::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// A claim schedules the reminder of the next reward a day ahead. It outlives a restart, falls due
+// while the game runs once the clock reaches it, shows, and reaches the game once.
+TEST(GarageFlow, AClaimRemindsOfTheNextRewardADayLaterOnceAndARestartKeepsIt) {
+  testsupport::TempDir dir;
+  const std::int64_t claimedAt = kFirstDay + 3600;
+  const std::string reminder = "Your Daily Reward is ready! Claim it now!";
+  {
+    probe::Session session(optionsFor(dir, claimedAt));
+    toHome(session);
+    ASSERT_TRUE(tapped(session, "OpenStore"));
+    ask(session, "wait 0.5");
+    ASSERT_TRUE(tapped(session, "ShowFreeGift"));  // the first install day opens it on demand
+    ASSERT_TRUE(tapped(session, "ClaimDailyReward"));
+    const auto waiting = scheduled(session);
+    ASSERT_EQ(waiting.size(), 1u);
+    EXPECT_EQ(waiting[0].requestCode, 1);
+    EXPECT_EQ(waiting[0].title, "Kerbside");
+    EXPECT_EQ(waiting[0].text, reminder);
+    EXPECT_NEAR(static_cast<double>(waiting[0].dueUnixSeconds),
+                static_cast<double>(claimedAt + kDay), 60);
+  }
+  std::int64_t due = 0;
+  {
+    probe::Session later(optionsFor(dir, claimedAt + 3600));  // a restart before it is due
+    LogLines log;
+    toHome(later);
+    const auto waiting = scheduled(later);
+    ASSERT_EQ(waiting.size(), 1u) << "the reminder outlives the restart";
+    due = waiting[0].dueUnixSeconds;
+    EXPECT_EQ(log.count("local notification received"), 0);
+  }
+  {
+    // The next day, started a little before the reminder is due; the clock runs on past it.
+    probe::Session nextDay(optionsFor(dir, due - 20));
+    LogLines log;
+    toHome(nextDay);
+    EXPECT_EQ(log.count("local notification received"), 0) << "not before it is due";
+    for (int step = 0; step < 60 && log.count("local notification received") == 0; ++step) {
+      ask(nextDay, "wait 0.5");
+    }
+    EXPECT_TRUE(toastSays(nextDay, reminder)) << "shown while the game runs";
+    ask(nextDay, "wait 10");
+    EXPECT_EQ(log.count("local notification received"), 1) << "reaches the game once";
+    EXPECT_TRUE(scheduled(nextDay).empty());
+  }
+  probe::Session after(optionsFor(dir, due + kDay));
+  LogLines log;
+  toHome(after);
+  EXPECT_EQ(log.count("local notification received"), 0) << "never again";
+}
+
+// A fresh install on the end screen, as a player reaches it after winning the first lesson.
 void toTheEndScreen(probe::Session& session) {
   toHome(session);
-  session.game().world().loadScene("GameOver");
-  ask(session, "wait 1.5");
+  for (const char* line :
+       {"level Level_1_1", "drive lawful 300", "wait 1", "tap ShowEndScreen", "wait 1.5"}) {
+    ask(session, line);
+  }
+  ASSERT_EQ(ask(session, "state")["activeScene"], "GameOver");
 }
 
 // The end screen carries its own daily panel: its free gift opens it and a claim pays the day. A
@@ -191,59 +303,147 @@ TEST(GarageFlow, TheEndScreenHasItsOwnDailyPanelAndAClaimInTheShopCountsThere) {
       << "the end screen's panel no longer offers the day just claimed";
 }
 
-// Every way into the garage, and where its back button and the back key lead.
-TEST(GarageFlow, EveryWayInLeadsBackWhereItCameFromByButtonAndByKey) {
-  struct Way {
-    const char* name;
-    std::vector<std::string> toScreen;  // from the level list after the first run
-    std::vector<std::string> open;
-    const char* backTo;
-  };
-  const Way ways[] = {
-      {"level list", {}, {"tap GarageBtn"}, "LevelSelect"},
-      {"mode selection", {"tap BackButton", "wait 0.5"}, {"tap Garage"}, "ChapterSelect"},
-      {"shop",
-       {"tap BackButton", "wait 0.5", "tap OpenStore", "wait 0.5"},
-       {"tap GarageBtn"},
-       "ChapterSelect"},
-      {"deals",
-       {"tap BackButton", "wait 0.5", "tap OpenStore", "wait 0.5", "tap OpenDeals", "wait 0.5"},
-       {"tap GarageBtn"},
-       "ChapterSelect"},
-      {"pause overlay",
-       {"level Level_1_1", "key Escape down", "key Escape up", "wait 0.5"},
-       {"tap AskGoToGarage", "tap GoToGarageYes"},
-       "ChapterSelect"},
-  };
-  for (const Way& way : ways) {
-    for (bool byKey : {false, true}) {
-      SCOPED_TRACE(std::string(way.name) + (byKey ? " by key" : " by button"));
-      testsupport::TempDir dir;
-      probe::Session session(optionsFor(dir));
-      ASSERT_EQ(session.start(), "");
-      for (const char* line : {"wait 2.5", "tap TapToContinue", "tap SelectCharacter:1", "wait 1",
-                               "tap dialog:Deny", "wait 0.5"}) {
-        session.run(line);
-      }
-      for (const auto& line : way.toScreen) {
-        ask(session, line);
-      }
-      for (const auto& line : way.open) {
-        ask(session, line);
-      }
-      ask(session, "wait 1.5");
-      ASSERT_EQ(ask(session, "state")["activeScene"], "Garage");
-      if (byKey) {
-        ask(session, "key Escape down");
-        ask(session, "key Escape up");
-      } else {
-        ask(session, "tap BackToChapterSelectButton");
-      }
-      ask(session, "wait 1.5");
-      EXPECT_EQ(ask(session, "state")["activeScene"], way.backTo);
+// A way into the garage: the screen it starts from, reached by taps from the lesson list a first
+// run ends on, the taps that open the garage there, and where the garage leads back to.
+struct Way {
+  const char* name;
+  std::function<void(probe::Session&)> toScreen;
+  std::vector<std::string> open;
+  const char* backTo;    // by the back button and by the back key
+  const char* selectTo;  // by the select button: a scene loaded afterwards
+};
+
+std::function<void(probe::Session&)> lines(std::vector<std::string> commands) {
+  return [commands = std::move(commands)](probe::Session& session) {
+    for (const std::string& line : commands) {
+      ask(session, line);
     }
+  };
+}
+
+// A returning player with every mode open, so each level list can be reached by taps.
+std::function<void(probe::Session&)> withModesOpen(std::vector<std::string> commands) {
+  return [then = lines(std::move(commands))](probe::Session& session) {
+    for (const char* key :
+         {"IsChallengesUnlocked", "IsNightUnlocked", "IsFogUnlocked", "IsSnowUnlocked"}) {
+      session.game().store().setInt(key, 1);
+    }
+    then(session);
+  };
+}
+
+const Way kWays[] = {
+    {"LessonList", lines({}), {"tap GarageBtn"}, "LevelSelect", "LevelSelect"},
+    {"ChallengeList",
+     withModesOpen({"tap BackButton", "wait 0.5", "tap OpenMission", "wait 0.5"}),
+     {"tap GarageBtn"},
+     "LevelSelect_missions",
+     "LevelSelect_missions"},
+    {"NightList",
+     withModesOpen({"tap BackButton", "wait 0.5", "tap OpenNightMode", "wait 0.5"}),
+     {"tap GarageBtn"},
+     "LevelSelect_night",
+     "LevelSelect_night"},
+    // The garage's select button knows no season list: it goes home.
+    {"FogList",
+     withModesOpen({"tap BackButton", "wait 0.5", "tap NextPage", "wait 0.5", "tap OpenSeasons",
+                    "wait 0.5", "tap OpenFog", "wait 0.5"}),
+     {"tap GarageBtn"},
+     "LevelSelect_fog",
+     "ChapterSelect"},
+    {"SnowList",
+     withModesOpen({"tap BackButton", "wait 0.5", "tap NextPage", "wait 0.5", "tap OpenSeasons",
+                    "wait 0.5", "tap OpenSnow", "wait 0.5"}),
+     {"tap GarageBtn"},
+     "LevelSelect_snow",
+     "ChapterSelect"},
+    {"ModeSelection",
+     lines({"tap BackButton", "wait 0.5"}),
+     {"tap Garage"},
+     "ChapterSelect",
+     "ChapterSelect"},
+    {"Shop",
+     lines({"tap BackButton", "wait 0.5", "tap OpenStore", "wait 0.5"}),
+     {"tap GarageBtn"},
+     "ChapterSelect",
+     "ChapterSelect"},
+    {"Deals",
+     lines(
+         {"tap BackButton", "wait 0.5", "tap OpenStore", "wait 0.5", "tap OpenDeals", "wait 0.5"}),
+     {"tap GarageBtn"},
+     "ChapterSelect",
+     "ChapterSelect"},
+    // Back leaves the paused lesson; select starts it again.
+    {"PauseOverlay",
+     lines({"level Level_1_1", "key Escape down", "key Escape up", "wait 0.5"}),
+     {"tap AskGoToGarage", "tap GoToGarageYes"},
+     "ChapterSelect",
+     "Level_1_1"},
+    // From a won lesson the garage goes back to the list, or on to the next lesson.
+    {"WinScreen",
+     lines({"level Level_1_1", "drive lawful 300", "wait 3.5"}),
+     {"tap OpenGarage"},
+     "LevelSelect",
+     "Level_1_2"},
+    {"EndScreenAfterAWin",
+     lines({"level Level_1_1", "drive lawful 300", "wait 1", "tap ShowEndScreen", "wait 1.5"}),
+     {"tap Garage"},
+     "LevelSelect",
+     "Level_1_2"},
+    // A first loss leaves the next lesson locked, so select drives the lost one again.
+    {"EndScreenAfterALoss",
+     [](probe::Session& session) {
+       ask(session, "level Level_1_6");
+       probesupport::crashUntilTheEnd(session);
+       ASSERT_EQ(ask(session, "state")["activeScene"], "GameOver");
+       ask(session, "wait 1.5");
+     },
+     {"tap Garage"},
+     "LevelSelect",
+     "Level_1_6"},
+};
+
+void PrintTo(const Way& way, std::ostream* out) {
+  *out << way.name;
+}
+
+class EveryWayIntoTheGarage : public ::testing::TestWithParam<Way> {};
+
+TEST_P(EveryWayIntoTheGarage, LeadsBackWhereItCameFromByButtonByKeyAndBySelecting) {
+  const Way& way = GetParam();
+  struct Leaving {
+    const char* name;
+    std::vector<std::string> commands;
+    const char* Way::*to;
+  };
+  const Leaving leavings[] = {{"button", {"tap BackToChapterSelectButton"}, &Way::backTo},
+                              {"key", {"key Escape down", "key Escape up"}, &Way::backTo},
+                              {"select", {"tap SelectCar"}, &Way::selectTo}};
+  for (const Leaving& leaving : leavings) {
+    SCOPED_TRACE(std::string("left by ") + leaving.name);
+    testsupport::TempDir dir;
+    probe::Session session(optionsFor(dir));
+    ASSERT_EQ(session.start(), "");
+    for (const char* line : {"wait 2.5", "tap TapToContinue", "tap SelectCharacter:1", "wait 1",
+                             "tap dialog:Deny", "wait 0.5"}) {
+      session.run(line);
+    }
+    way.toScreen(session);
+    lines(way.open)(session);
+    ask(session, "wait 1.5");
+    ASSERT_EQ(ask(session, "state")["activeScene"], "Garage");
+    lines(leaving.commands)(session);
+    ask(session, "wait 1.5");
+    const Json scenes = ask(session, "state")["scenes"];
+    EXPECT_TRUE(probesupport::contains(scenes, way.*leaving.to)) << scenes.dump();
+    EXPECT_FALSE(probesupport::contains(scenes, "Garage")) << scenes.dump();
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(GarageFlow, EveryWayIntoTheGarage, ::testing::ValuesIn(kWays),
+                         [](const ::testing::TestParamInfo<Way>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // The new-car offer over the level list: its text names the price, and drive now after a mode's
 // last level pays once, unlocks the car, makes it current and opens the level list.

@@ -18,6 +18,7 @@ namespace {
 using Json = nlohmann::json;
 using probesupport::ask;
 using probesupport::contains;
+using probesupport::crashUntilTheEnd;
 using probesupport::freshInstall;
 
 bool anyStartsWith(const Json& list, const std::string& prefix) {
@@ -309,24 +310,6 @@ TEST(ResultScreens, WinningLessonsByDrivingShowsTheRewardsAndLeadsToTheNextLesso
   ask(session, "tap OpenNextLevel");
   untilTheControlsShow(session);
   EXPECT_EQ(ask(session, "state")["level"]["number"], 3);
-}
-
-// Drives at the yard's kerbs and walls on a full right turn, backing off after each hit so that
-// the next one is a crash of its own (a car left pressed against a wall crashes once), until the
-// car is wrecked.
-void crashUntilTheEnd(probe::Session& session) {
-  ask(session, "key Right down");
-  constexpr int kRuns = 30;  // a run at the wall and back takes about three seconds
-  for (int run = 0; run < kRuns; ++run) {
-    for (const char* line :
-         {"key Up down", "wait 2", "key Up up", "key Down down", "wait 1", "key Down up"}) {
-      ask(session, line);
-    }
-    if (ask(session, "state")["activeScene"] == "GameOver") {
-      break;
-    }
-  }
-  ask(session, "key Right up");
 }
 
 TEST(ResultScreens, AWreckedLessonEndsOnTheEndScreenAndTheBackKeyLeadsToTheList) {

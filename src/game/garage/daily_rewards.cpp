@@ -12,6 +12,7 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_style.h"
 #include "engine/ui/ui_text.h"
+#include "game/host/platform_services.h"
 #include "game/screens/actions.h"
 #include "game/screens/screen_links.h"
 #include "game/services/ad_show.h"
@@ -20,12 +21,36 @@
 #include "game/state/prefs.h"
 #include "game/state/score_manager.h"
 #include "game/state/zel_game_constants.h"
+#include "platform/host_bridge.h"
+#include "platform/local_notifications.h"
 
 namespace game {
 
 namespace {
 
 using Zel = ZelGameConstants;
+
+// The reminder of the next day's reward: due when that reward is, one day after a claim. One
+// request code, so each claim moves the reminder rather than adding one.
+constexpr std::int64_t kReminderDelaySeconds = 86400;
+constexpr int kReminderRequestCode = 1;
+constexpr int kLastDayReminded = 29;  // after the thirtieth claim nothing is left to remind of
+constexpr const char* kGameName = "Kerbside";
+
+void remindOfTheNextReward() {
+  platform::HostBridge* bridge = platformServices().bridge;
+  platform::NotificationScheduler* scheduler = bridge ? bridge->notifications() : nullptr;
+  if (scheduler == nullptr) {
+    return;
+  }
+  platform::LocalNotification reminder;
+  reminder.requestCode = kReminderRequestCode;
+  reminder.title = kGameName;
+  reminder.text = "Your Daily Reward is ready! Claim it now!";
+  reminder.smallIcon = "small_icon";
+  reminder.largeIcon = "large_icon";
+  scheduler->schedule(std::move(reminder), kReminderDelaySeconds);
+}
 
 void show(const engine::Ref<engine::Object>& object, bool shown) {
   if (object) {
@@ -287,6 +312,9 @@ void DailyRewardsInterface::OnClaimPrize(int reward) {
   Prefs::save();
   Zel::run.ShowingDailyRewardsFromFreeGift = false;
   show(panelReward, true);
+  if (day + 1 <= kLastDayReminded) {
+    remindOfTheNextReward();
+  }
   const Entry entry = split(Zel::GetDailyReward(reward - 1));
   const bool car = entry.kind == "car";
   const auto amount = wholeNumber(TileAmount(reward - 1)).value_or(0);

@@ -2,15 +2,20 @@
 
 #include <spdlog/spdlog.h>
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <string>
 
 #include "engine/scene/world.h"
 #include "game/host/platform_services.h"
 #include "game/services/ga_helper.h"
+#include "game/state/date_master.h"
 #include "game/state/prefs.h"
 #include "game/state/score_manager.h"
 #include "game/state/zel_game_constants.h"
+#include "platform/host_bridge.h"
+#include "platform/local_notifications.h"
 
 namespace game {
 
@@ -98,6 +103,25 @@ void MainController::TotalStarCalculator() {
   addStarsOf("Mission_1_", ZelGameConstants::noOfLevelsInChallenges);
   Prefs::save();
   spdlog::info("totalStarCount {}", ZelGameConstants::totalStarCount.get());
+}
+
+void MainController::localNotificationWasReceivedEvent(const nlohmann::json& payload) {
+  const int day = DateMaster::instance ? static_cast<int>(DateMaster::instance->returnDays()) : 1;
+  spdlog::info("local notification received: {}", payload.dump());
+  GAHelper::LogEvent("PNS sent", fmt::format("D - {}", day),
+                     std::to_string(ZelGameConstants::LastUnlockedLevel.get()), 1);
+}
+
+void MainController::ListenForLocalNotifications() {
+  platform::HostBridge* bridge = platformServices().bridge;
+  platform::NotificationScheduler* scheduler = bridge ? bridge->notifications() : nullptr;
+  if (scheduler == nullptr) {
+    return;
+  }
+  scheduler->setReceiver([](const platform::LocalNotification& n) {
+    localNotificationWasReceivedEvent(
+        {{"requestCode", n.requestCode}, {"title", n.title}, {"text", n.text}});
+  });
 }
 
 }  // namespace game

@@ -22,7 +22,7 @@ using namespace scenes::menu;
 constexpr int kDealsOrder = 25;  // over the shop that opens it
 constexpr glm::vec2 kGroupCard{230, 300};
 constexpr glm::vec2 kCarCard{230, 250};
-constexpr float kValuesWidth = 250;     // the preview's panel of values
+constexpr float kValuesWidth = ValuesCard::kWidth;
 constexpr float kTopBar = 84;           // canvas units, the bar and its stripe
 constexpr float kPaintControls = 150;   // the palette and the hue slider at the bottom
 constexpr glm::vec2 kBanner{480, 120};  // the garage button above the showcases
@@ -31,6 +31,7 @@ struct Showcase {
   const char* name;
   const char* chinese;
   const char* english;
+  const char* picture;  // its cars' pictures are this + "_1", "_2", ...: the group's shape
   std::vector<const char*> cars;
 };
 
@@ -39,11 +40,13 @@ const std::vector<Showcase>& showcases() {
       {"SchoolVehicles",
        "校车",
        "School vehicles",
+       "bus",
        {"Minibird_Bus", "Topsy_Turvy_Bus", "Monster_Bus"}},
-      {"SUVs", "越野车", "SUVs", {"Trailhound_X4", "Summit_Ranger", "Gaz_Tiger"}},
+      {"SUVs", "越野车", "SUVs", "suv", {"Trailhound_X4", "Summit_Ranger", "Gaz_Tiger"}},
       {"Police",
        "警车",
        "Police vehicles",
+       "police",
        {"Dodge_Charger_Police", "GMC_Yukov_PoliceCar", "Lamborghini_PoliceCar"}}};
   return groups;
 }
@@ -54,11 +57,12 @@ std::string shown(const char* car) {
   return name;
 }
 
-void carCard(Object& panel, game::Deals& deals, const char* car, float x, int picture) {
+void carCard(Object& panel, game::Deals& deals, const char* car, float x,
+             const std::string& picture) {
   Object& face = ui::rect(panel, car, ui::kCentre, {x, 20}, kCarCard);
   ui::panel(face, style::kAsphaltRaised, style::kCorner * 1.5f).raycastTarget = false;
   Object& art = ui::rect(face, "Car", ui::kTop, {0, 20}, {190, 95});
-  ui::picture(art, "garage/car_" + std::to_string(picture));
+  ui::picture(art, "garage/" + picture);
   label(face, "Name", ui::kTop, {0, 124}, {kCarCard.x - 20, 56}, shown(car),
         {style::kTextButton, style::kWhite, true});
   textButton(face, "View", ui::kBottom, {0, -16}, {kCarCard.x - 40, style::kButtonHeight},
@@ -123,7 +127,8 @@ void buildDealsScene(Scene& scene) {
           {style::kTextTitle, style::kSignalYellow, true});
     for (std::size_t c = 0; c < groups[g].cars.size(); ++c) {
       const float cx = (static_cast<float>(c) - 1) * (kCarCard.x + 20);
-      carCard(panel, deals, groups[g].cars[c], cx, static_cast<int>(3 * g + c) % 9 + 1);
+      carCard(panel, deals, groups[g].cars[c], cx,
+              std::string(groups[g].picture) + "_" + std::to_string(c + 1));
     }
     panel.setActive(false);
     deals.showcases[g] = &panel;
@@ -145,21 +150,18 @@ void buildDealsCarsViewScene(Scene& scene) {
   view.carSpawnPoint = room.spawnPoint;
   view.mainCamera = room.camera;
   TopBar bar = topBar(canvas, tr("3D 预览", "3D preview"), "BackToDeals", &view);
-  (void)bar;
-  Object& values =
-      ui::rect(canvas, "Values", ui::kTopRight, {-style::kGap, 84}, {kValuesWidth, 200});
-  ui::panel(values, glm::vec4(0, 0, 0, 0.5f), style::kCorner).raycastTarget = false;
-  view.CarTitle = &label(values, "CarName", ui::kTop, {0, 12}, {226, 36}, "",
-                         {style::kTextTitle, style::kWhite, true});
-  for (int i = 0; i < game::DealsCarView::kHealthBars; ++i) {
-    Object& bar6 = ui::rect(values, "Bar" + std::to_string(i + 1), ui::kTopLeft,
-                            {16 + 30.0f * static_cast<float>(i), 62}, {24, 40});
-    view.healthBars[static_cast<std::size_t>(i)] = &ui::picture(bar6, "garage/bar_off");
+  // Nothing is bought here, so the preview keeps no balance: the bar shows none.
+  if (Object* pill = bar.bar->findChild("Coins")) {
+    pill->setActive(false);
+  }
+  const ValuesCard card = valuesCard(canvas, false);
+  view.CarTitle = card.name;
+  for (std::size_t i = 0; i < view.healthBars.size(); ++i) {
+    view.healthBars[i] = card.healthBars[i];
   }
   view.barON = assets().picture("garage/bar_on");
   view.barOFF = assets().picture("garage/bar_off");
-  ui::TextStyle speed{style::kTextDisplay, style::kSignalYellow, true};
-  view.CarSpeed = &label(values, "Speed", ui::kTopLeft, {16, 118}, {220, 50}, "", speed);
+  view.CarSpeed = card.speed;
 
   Object& palette = ui::rect(canvas, "Colours", ui::kBottom, {0, -24}, {360, 72});
   ui::panel(palette, glm::vec4(0, 0, 0, 0.6f), 36);

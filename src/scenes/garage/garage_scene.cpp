@@ -20,7 +20,7 @@ using namespace scenes::menu;
 
 constexpr float kTabHeight = 38;
 constexpr float kTabWidth = 150;
-constexpr float kPanelWidth = 250;
+constexpr float kPanelWidth = ValuesCard::kWidth;
 constexpr glm::vec2 kMainButton{260, 60};
 constexpr glm::vec2 kMainButtonPlace{0, -24};  // from the bottom centre
 constexpr glm::vec2 kArrow{64, 60};
@@ -104,26 +104,15 @@ void buildTabs(Object& canvas) {
 }
 
 void buildValues(Object& canvas, game::BaseGarage& garage) {
-  Object& card = ui::rect(canvas, "Values", ui::kTopRight, {-style::kGap, 84}, {kPanelWidth, 250});
-  ui::panel(card, glm::vec4(0, 0, 0, 0.5f), style::kCorner).raycastTarget = false;
-  ui::TextStyle title{style::kTextTitle, style::kWhite, true};
-  garage.CarTitle = &label(card, "CarName", ui::kTop, {0, 12}, {kPanelWidth - 24, 36}, "", title);
-  garage.CarNumber = &label(card, "CarNumber", ui::kTop, {0, 48}, {kPanelWidth - 24, 26}, "",
-                            {style::kTextBody, style::kMuted});
-  ui::TextStyle caption{style::kTextSmall, style::kMuted, true, true};
-  caption.align = TextAlign::Left;
-  label(card, "HealthCaption", ui::kTopLeft, {16, 86}, {200, 22}, tr("耐久", "Health"), caption);
-  for (int i = 0; i < game::BaseGarage::kHealthBars; ++i) {
-    Object& bar = ui::rect(card, "Bar" + std::to_string(i + 1), ui::kTopLeft,
-                           {16 + 30.0f * static_cast<float>(i), 112}, {24, 40});
-    garage.healthBars[static_cast<std::size_t>(i)] = &ui::picture(bar, "garage/bar_off");
+  const ValuesCard card = valuesCard(canvas, true);
+  garage.CarTitle = card.name;
+  garage.CarNumber = card.number;
+  for (std::size_t i = 0; i < garage.healthBars.size(); ++i) {
+    garage.healthBars[i] = card.healthBars[i];
   }
   garage.barON = assets().picture("garage/bar_on");
   garage.barOFF = assets().picture("garage/bar_off");
-  label(card, "SpeedCaption", ui::kTopLeft, {16, 166}, {200, 22}, tr("极速", "Top speed"), caption);
-  ui::TextStyle speed{style::kTextDisplay, style::kSignalYellow, true};
-  speed.align = TextAlign::Left;
-  garage.CarSpeed = &label(card, "Speed", ui::kTopLeft, {16, 190}, {220, 50}, "", speed);
+  garage.CarSpeed = card.speed;
 
   Object& brand = ui::rect(canvas, "DesignerBrand", ui::kTop, {0, 84}, {240, 40});
   ui::panel(brand, glm::vec4(0.85f, 0.2f, 0.55f, 0.9f), 20).raycastTarget = false;

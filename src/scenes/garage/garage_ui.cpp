@@ -12,6 +12,7 @@
 #include "game/garage/hue_ramp.h"
 #include "game/screens/screen_links.h"
 #include "game/state/zel_game_constants.h"
+#include "scenes/garage/round_image.h"
 #include "scenes/screens/screen_kit.h"
 
 namespace scenes::garage {
@@ -70,31 +71,51 @@ Object& confirmPopup(Object& canvas, const std::string& name, const std::string&
   return modalRoot(card);
 }
 
-ImagePtr colourWheelImage(int size) {
-  auto image = std::make_shared<Image>();
-  image->resize(size, size);
-  const float centre = static_cast<float>(size) / 2;
-  for (int y = 0; y < size; ++y) {
-    for (int x = 0; x < size; ++x) {
-      const float dx = (static_cast<float>(x) + 0.5f - centre) / centre;
-      const float dy = (static_cast<float>(y) + 0.5f - centre) / centre;
-      const float radius = std::sqrt(dx * dx + dy * dy);
-      auto* p = &image->rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(size) +
-                              static_cast<std::size_t>(x)) *
-                             4];
-      if (radius > 1) {
-        continue;  // clear: the wheel takes no colour here
-      }
-      const float hue = (std::atan2(dy, dx) / (2 * static_cast<float>(M_PI))) + 0.5f;
-      const glm::vec3 c = glm::mix(glm::vec3(1), hueColour(hue), std::min(radius * 1.15f, 1.0f));
-      p[0] = byte(c.r);
-      p[1] = byte(c.g);
-      p[2] = byte(c.b);
-      p[3] = 255;
-    }
+ValuesCard valuesCard(Object& canvas, bool withNumber) {
+  constexpr float kNumberLine = 38;  // what the place in the category takes
+  const float shift = withNumber ? 0 : -kNumberLine;
+  const float width = ValuesCard::kWidth;
+  Object& card =
+      ui::rect(canvas, "Values", ui::kTopRight, {-style::kGap, 84}, {width, 250 + shift});
+  ui::panel(card, glm::vec4(0, 0, 0, 0.5f), style::kCorner).raycastTarget = false;
+  ValuesCard values;
+  values.name = &label(card, "CarName", ui::kTop, {0, 12}, {width - 24, 36}, "",
+                       {style::kTextTitle, style::kWhite, true});
+  if (withNumber) {
+    values.number = &label(card, "CarNumber", ui::kTop, {0, 48}, {width - 24, 26}, "",
+                           {style::kTextBody, style::kMuted});
   }
+  ui::TextStyle caption{style::kTextSmall, style::kMuted, true, true};
+  caption.align = TextAlign::Left;
+  label(card, "HealthCaption", ui::kTopLeft, {16, 86 + shift}, {200, 22}, tr("耐久", "Health"),
+        caption);
+  for (std::size_t i = 0; i < values.healthBars.size(); ++i) {
+    Object& bar = ui::rect(card, "Bar" + std::to_string(i + 1), ui::kTopLeft,
+                           {16 + 30.0f * static_cast<float>(i), 112 + shift}, {24, 40});
+    values.healthBars[i] = &ui::picture(bar, "garage/bar_off");
+  }
+  label(card, "SpeedCaption", ui::kTopLeft, {16, 166 + shift}, {200, 22}, tr("极速", "Top speed"),
+        caption);
+  ui::TextStyle speed{style::kTextDisplay, style::kSignalYellow, true};
+  speed.align = TextAlign::Left;
+  values.speed = &label(card, "Speed", ui::kTopLeft, {16, 190 + shift}, {220, 50}, "", speed);
+  return values;
+}
+
+ImagePtr colourWheelImage(int size) {
+  ImagePtr image = roundImage(size, [](float dx, float dy, std::uint8_t* p) {
+    const float radius = std::sqrt(dx * dx + dy * dy);
+    if (radius > 1) {
+      return;  // clear: the wheel takes no colour here
+    }
+    const float hue = (std::atan2(dy, dx) / (2 * static_cast<float>(M_PI))) + 0.5f;
+    const glm::vec3 c = glm::mix(glm::vec3(1), hueColour(hue), std::min(radius * 1.15f, 1.0f));
+    p[0] = byte(c.r);
+    p[1] = byte(c.g);
+    p[2] = byte(c.b);
+    p[3] = 255;
+  });
   image->mipmaps = false;
-  image->touch();
   return image;
 }
 

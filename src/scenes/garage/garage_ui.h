@@ -1,6 +1,7 @@
 #pragma once
 // Pieces the garage's scenes share: small modal pop-ups, the paint controls, the colour wheel and
 // hue pictures, the download panel and the daily-reward panel.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 namespace engine {
 class Component;
 class Object;
+class UiImage;
+class UiText;
 }  // namespace engine
 
 namespace game {
@@ -28,6 +31,17 @@ struct PopupButton {
 engine::Object& confirmPopup(engine::Object& canvas, const std::string& name,
                              const std::string& title, const std::string& message,
                              const std::vector<PopupButton>& buttons, engine::Component* target);
+
+// The car's values at the top right, below the top bar: its name, its place in the category when
+// `withNumber`, the six health bars and the top speed, each under its caption.
+struct ValuesCard {
+  static constexpr float kWidth = 250;
+  engine::UiText* name = nullptr;
+  engine::UiText* number = nullptr;
+  std::array<engine::UiImage*, 6> healthBars{};
+  engine::UiText* speed = nullptr;
+};
+ValuesCard valuesCard(engine::Object& canvas, bool withNumber);
 
 // The colour wheel: hue round the circle, white at the centre, clear outside.
 engine::ImagePtr colourWheelImage(int size);

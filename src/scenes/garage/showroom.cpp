@@ -15,6 +15,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "game/garage/turntable.h"
+#include "scenes/garage/round_image.h"
 #include "scenes/garage/stage_framing.h"
 
 namespace scenes::garage {
@@ -65,23 +66,11 @@ void buildRoom(Scene& scene) {
 
 // A soft round light, bright in the middle and fading to nothing at the edge.
 ImagePtr glowImage(int size) {
-  auto image = std::make_shared<Image>();
-  image->resize(size, size);
-  const float centre = static_cast<float>(size) / 2;
-  for (int y = 0; y < size; ++y) {
-    for (int x = 0; x < size; ++x) {
-      const float dx = (static_cast<float>(x) + 0.5f - centre) / centre;
-      const float dy = (static_cast<float>(y) + 0.5f - centre) / centre;
-      const float edge = std::clamp(1 - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
-      const auto level = static_cast<std::uint8_t>(std::lround(edge * edge * (3 - 2 * edge) * 255));
-      auto* p = &image->rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(size) +
-                              static_cast<std::size_t>(x)) *
-                             4];
-      p[0] = p[1] = p[2] = p[3] = level;
-    }
-  }
-  image->touch();
-  return image;
+  return roundImage(size, [](float dx, float dy, std::uint8_t* p) {
+    const float edge = std::clamp(1 - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+    p[0] = p[1] = p[2] = p[3] =
+        static_cast<std::uint8_t>(std::lround(edge * edge * (3 - 2 * edge) * 255));
+  });
 }
 
 struct StageLights {
