@@ -19,6 +19,9 @@ constexpr int kShopOrder = 20;     // over the screen it opens on
 constexpr int kRewardsOrder = 30;  // over the shop
 constexpr glm::vec2 kCard{240, 300};
 constexpr float kCardStep = kCard.x + 16;  // card to card: a margin stays at 4:3
+// A badge sits on its card's corner, half outside, so it never covers the card's title.
+constexpr glm::vec2 kBadgeOffset{12, -12};
+constexpr glm::vec2 kBadgeSize{32, 32};
 
 Object& card(Object& parent, const std::string& name, float x, const std::string& title) {
   Object& face = ui::rect(parent, name, ui::kCentre, {x, 20}, kCard);
@@ -48,7 +51,7 @@ void garageCard(Object& canvas, game::Store& store) {
   Object& art = ui::rect(face, "Car", ui::kTop, {0, 70}, {200, 100});
   store.CarOnGarageBtn = &ui::picture(art, "garage/car_1");
   store.garagePicturePrefix = (assets().root / "pictures" / "garage" / "car_").string();
-  Object& blip = ui::rect(face, "CarUnlockBlip", ui::kTopRight, {-12, 12}, {32, 32});
+  Object& blip = ui::rect(face, "CarUnlockBlip", ui::kTopRight, kBadgeOffset, kBadgeSize);
   ui::picture(blip, "garage/badge");
   store.CarUnlockBlip = &blip;
   label(face, "Hint", ui::kTop, {0, 184}, {kCard.x - 24, 30},
@@ -61,7 +64,7 @@ void rewardsCard(Object& canvas, game::Store& store) {
   Object& face = card(canvas, "RewardsCard", kCardStep, tr("每日奖励", "Daily rewards"));
   Object& art = ui::rect(face, "Calendar", ui::kTop, {0, 62}, {96, 96});
   ui::picture(art, "garage/calendar");
-  Object& blip = ui::rect(face, "dailyRewardBlip", ui::kTopRight, {-12, 12}, {32, 32});
+  Object& blip = ui::rect(face, "dailyRewardBlip", ui::kTopRight, kBadgeOffset, kBadgeSize);
   ui::picture(blip, "garage/badge");
   store.dailyRewardBlip = &blip;
   Button& daily = textButton(face, "DailyReward", ui::kBottom, {0, -16 - style::kButtonHeight - 8},
