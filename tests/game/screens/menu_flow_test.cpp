@@ -235,6 +235,31 @@ TEST_F(MenuTest, DraggingOrTurningTheWheelScrollsWithoutStartingALevel) {
   EXPECT_GT(container->anchoredPosition.x, settled);
 }
 
+// Coins bought in the shop over the fog's locked card show on the card when the shop closes; once
+// they pass the price the card has become the offer to unlock.
+TEST_F(MenuTest, TheLockedCardFollowsCoinsBoughtOverIt) {
+  const int price = ZelGameConstants::UnlockFog_Coins.get();
+  setBalance(price);
+  open("LevelSelect_Seasons");
+  ASSERT_TRUE(tap("OpenFog"));
+  ASSERT_TRUE(shown(*world, "FogLockedPopUp")) << "the price itself is not enough";
+  auto balanceLine = [this]() -> std::string {
+    engine::Object* line = world->find("Canvas/FogLockedPopUp/Card/Balance");
+    return line != nullptr ? line->get<engine::UiText>()->text : "no balance line";
+  };
+  EXPECT_EQ(balanceLine(), "You have " + std::to_string(price) + " coins");
+  ASSERT_TRUE(tap("FogOpenStore"));
+  ASSERT_TRUE(world->isSceneLoaded("Store"));
+  setBalance(price - 10);  // as a purchase elsewhere would
+  frames(2);
+  EXPECT_EQ(balanceLine(), "You have " + std::to_string(price - 10) + " coins");
+  setBalance(price + 1);  // as a coin pack bought in the shop does
+  frames(2);
+  EXPECT_FALSE(shown(*world, "FogLockedPopUp"));
+  EXPECT_TRUE(shown(*world, "FogUnLockedPopUp"));
+  EXPECT_EQ(ScoreManager::GetCoinBalance(), price + 1) << "showing the offer charges nothing";
+}
+
 TEST_F(MenuTest, OfflineOnlyTheGraceLevelsStart) {
   setOnline(false);
   Prefs::store().setInt("islevelunlocked_Level_1_4", 1);
