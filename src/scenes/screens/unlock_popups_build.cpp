@@ -73,7 +73,7 @@ game::ModeUnlockPopups& buildUnlockPopups(Object& canvas, const UnlockPopupSetup
     // Without a video the balance stands under the offer, where the eye already is.
     ui::TextStyle note{style::kTextBody, style::kSignalYellow, true};
     popups.balanceOfferText =
-        &label(locked, "Balance", ui::kTop, {0, 294}, {kCard.x - 4 * style::kGap, 26}, "", note);
+        &label(locked, "Balance", ui::kTop, {0, 280}, {kCard.x - 4 * style::kGap, 26}, "", note);
     markEnglishOnly(*popups.balanceOfferText, setup);
     // And the two buttons move to the middle.
     locked.findChild("Later")->get<UiRect>()->place(
