@@ -145,6 +145,8 @@ TEST_F(MenuTest, APriceRaisedWhileTheOfferIsOpenIsTestedAtPurchase) {
 
 TEST_F(MenuTest, AWatchedVideoUnlocksForFreeAndAClosedOneDoesNot) {
   open("ChapterSelect");
+  const std::string cardLock = "Canvas/Pages/Content/Page1/Challenges/Lock";
+  ASSERT_TRUE(shown(*world, cardLock));
   ASSERT_TRUE(tap("OpenMission"));
   ASSERT_TRUE(tap("AdFreeChallengeUnlockedNowUnlocked"));
   ASSERT_TRUE(tap("dialog:Close"));
@@ -158,6 +160,8 @@ TEST_F(MenuTest, AWatchedVideoUnlocksForFreeAndAClosedOneDoesNot) {
   EXPECT_TRUE(ZelGameConstants::ChallengesUnlocked.get());
   EXPECT_EQ(ScoreManager::GetCoinBalance(), 0);
   EXPECT_TRUE(shown(*world, "ChallengeCongratsPopUp"));
+  ASSERT_TRUE(tap("ChallengeLaterCongrats"));
+  EXPECT_FALSE(shown(*world, cardLock)) << "the card behind shows the mode open at once";
 }
 
 TEST_F(MenuTest, VideoButtonsAreDisabledWhenNothingCanServeThem) {
