@@ -15,6 +15,7 @@ constexpr float kSpacing = game::LevelStatus::kButtonSpacing;  // between level 
 constexpr float kViewWidth = 640;                              // about seven buttons
 constexpr float kRoadHeight = 176;  // the row, its stars and room for the list's own lift
 constexpr glm::vec2 kLevelButton{76, 76};
+constexpr float kChooserCardWidth = 230;  // the choosers' cards: three fit a 4:3 screen
 
 // The row's height in the road, as the lessons list shows it: every list draws its buttons there,
 // whatever height the list's own container takes.
@@ -131,7 +132,7 @@ void buildList(Scene& scene, const ListLayout& layout) {
 void chooserCard(Object& canvas, game::LevelSelect& screen, const std::string& name, float x,
                  const std::string& picture, const std::string& title, const std::string& line,
                  const std::string& handler, const std::string& argument) {
-  constexpr glm::vec2 kCard{250, 300};
+  constexpr glm::vec2 kCard{kChooserCardWidth, 300};
   Object& card = ui::rect(canvas, name, ui::kCentre, {x, 20}, kCard);
   UiImage& face = ui::panel(card, style::kAsphaltRaised, style::kCorner * 1.5f);
   face.shadow.enabled = true;
@@ -218,7 +219,8 @@ void buildSeasonsSelectScene(Scene& scene) {
 void buildFreeModeSelectScene(Scene& scene) {
   Object* canvas = nullptr;
   game::LevelSelect& screen = buildFrame(scene, tr("自由驾驶", "Free drive"), "BackButton", canvas);
-  constexpr float kX = 270;
+  // Three cards side by side leave a margin at the edges of a 4:3 screen too.
+  constexpr float kX = kChooserCardWidth + style::kGap;
   chooserCard(*canvas, screen, "Day", -kX, "card_day", tr("白天", "Day"),
               tr("阳光明媚，收集星星", "Sunshine and stars to collect"), "OpenFreeDrive", "1");
   chooserCard(*canvas, screen, "Dusk", 0, "card_dusk", tr("黄昏", "Dusk"),
