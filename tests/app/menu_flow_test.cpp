@@ -19,7 +19,9 @@ using Json = nlohmann::json;
 using probesupport::ask;
 using probesupport::contains;
 using probesupport::crashUntilTheEnd;
+using probesupport::firstVisitToHome;
 using probesupport::freshInstall;
+using probesupport::untilTheControlsShow;
 
 bool anyStartsWith(const Json& list, const std::string& prefix) {
   for (const auto& item : list) {
@@ -134,20 +136,6 @@ INSTANTIATE_TEST_SUITE_P(Languages, MenuFlow,
                                                  "已暂停", "载入中…"}),
                          [](const auto& info) { return std::string(info.param.language); });
 
-// A newcomer's first visit: the title, the location question declined, the first instructor,
-// and back from the lesson list to the home screen.
-void firstVisitToHome(probe::Session& session) {
-  ASSERT_EQ(session.start(), "");
-  ask(session, "wait 2.5");
-  ask(session, "tap TapToContinue");
-  ask(session, "wait 1.5");
-  session.run("tap dialog:Deny");
-  ask(session, "tap SelectCharacter:0");
-  ask(session, "wait 0.5");
-  ask(session, "tap BackButton");
-  ask(session, "wait 0.5");
-}
-
 TEST(ModeUnlocks, AWatchedVideoOpensTheChallengesForGood) {
   testsupport::TempDir dir;
   {
@@ -231,26 +219,6 @@ void toTheLessons(probe::Session& session) {
   ask(session, "tap SelectCharacter:1");
   ask(session, "wait 0.5");
   ASSERT_EQ(ask(session, "state")["activeScene"], "LevelSelect");
-}
-
-// Taps through the opening pages of a level started by a button, until its controls show.
-void untilTheControlsShow(probe::Session& session) {
-  constexpr int kLooks = 80;  // a quarter second each
-  for (int look = 0; look < kLooks; ++look) {
-    Json state = ask(session, "state");
-    if (contains(state["actions"], "_Pause")) {
-      return;
-    }
-    for (const char* page :
-         {"StartGame", "ShowStartButton", "OKOnFullNotification", "OnContinue"}) {
-      if (contains(state["actions"], page)) {
-        ask(session, std::string("tap ") + page);
-        break;
-      }
-    }
-    ask(session, "wait 0.25");
-  }
-  FAIL() << "the level's controls never showed";
 }
 
 bool starLit(probe::Session& session, int star) {

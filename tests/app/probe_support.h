@@ -1,6 +1,7 @@
 #pragma once
 // What the tests that play the real game through the probe share: asking a command and reading
-// its answer, and looking for a text or an action in the lists `state` gives.
+// its answer, looking for a text or an action in the lists `state` gives, and the taps of a
+// first visit, of a level's opening pages and of a car driven until it is wrecked.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -53,6 +54,40 @@ inline void crashUntilTheEnd(probe::Session& session) {
     }
   }
   ask(session, "key Right up");
+}
+
+// A newcomer's first visit: the title, the location question declined, the first instructor,
+// and back from the lesson list to the home screen.
+inline void firstVisitToHome(probe::Session& session) {
+  ASSERT_EQ(session.start(), "");
+  ask(session, "wait 2.5");
+  ask(session, "tap TapToContinue");
+  ask(session, "wait 1.5");
+  session.run("tap dialog:Deny");
+  ask(session, "tap SelectCharacter:0");
+  ask(session, "wait 0.5");
+  ask(session, "tap BackButton");
+  ask(session, "wait 0.5");
+}
+
+// Taps through the opening pages of a level started by a button, until its controls show.
+inline void untilTheControlsShow(probe::Session& session) {
+  constexpr int kLooks = 80;  // a quarter second each
+  for (int look = 0; look < kLooks; ++look) {
+    Json state = ask(session, "state");
+    if (contains(state["actions"], "_Pause")) {
+      return;
+    }
+    for (const char* page :
+         {"StartGame", "ShowStartButton", "OKOnFullNotification", "OnContinue"}) {
+      if (contains(state["actions"], page)) {
+        ask(session, std::string("tap ") + page);
+        break;
+      }
+    }
+    ask(session, "wait 0.25");
+  }
+  FAIL() << "the level's controls never showed";
 }
 
 }  // namespace probesupport

@@ -31,15 +31,31 @@ void ChapterStatus::awake() {
 }
 
 void ChapterStatus::start() {
-  const std::string count =
-      std::to_string(Stars_achived) + "/" + std::to_string(totalStarsForThisChapter);
   if (isLicence) {
-    write(lockcondition[0], count);
+    write(lockcondition[0], count());
     return;
   }
-  if (Prefs::store().getInt(playerprefs_name, 0) == 1) {
+  showLook(Prefs::store().getInt(playerprefs_name, 0) == 1);
+  show(toast, false);
+}
+
+void ChapterStatus::update() {
+  // A mode unlocked while the screen is up (on its pop-up, or by XP) shows open at once, not
+  // only when the screen is next entered.
+  if (!isLicence && !shownOpen_ && Prefs::store().getInt(playerprefs_name, 0) == 1) {
+    showLook(true);
+  }
+}
+
+std::string ChapterStatus::count() const {
+  return std::to_string(Stars_achived) + "/" + std::to_string(totalStarsForThisChapter);
+}
+
+void ChapterStatus::showLook(bool open) {
+  shownOpen_ = open;
+  if (open) {
     show(lockImage, false);
-    write(lockcondition[0], count);
+    write(lockcondition[0], count());
     show(starImage, true);
     show(lockStar, false);
     if (playerprefs_name == "unlockFree") {
@@ -52,7 +68,6 @@ void ChapterStatus::start() {
     write(lockcondition[0], std::to_string(stars_required));
     show(lockStar, true);
   }
-  show(toast, false);
 }
 
 void ChapterStatus::showtoast(float time) {

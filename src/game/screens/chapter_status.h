@@ -28,11 +28,15 @@ class ChapterStatus : public engine::Component {
 
   void awake() override;
   void start() override;
+  void update() override;
   void showtoast(float time);
   void HideToast();
 
  private:
   engine::Routine toastFor(float seconds);
+  std::string count() const;
+  void showLook(bool open);
+  bool shownOpen_ = false;
 };
 
 }  // namespace game

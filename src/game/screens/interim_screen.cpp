@@ -132,11 +132,23 @@ void InterimScreen::offerChapter() {
   const int price =
       (isNight ? ZelGameConstants::UnlockNight_Coins : ZelGameConstants::UnlockChallenges_Coins)
           .get();
-  show(enoughCoinsUnlockChapterPopup[isNight ? kNight : kChallenges], true);
   const auto& text = isNight ? chapterUnlockNightText : chapterUnlockChallengesText;
   if (text) {
     text->text = "Unlock this mode with " + std::to_string(price) + " coins";
   }
+  startRoutine(offerAfterLevelUp());
+}
+
+engine::Routine InterimScreen::offerAfterLevelUp() {
+  // The XP panel decides in its own start whether a level-up shows, so look once both screens
+  // have started; a level-up is celebrated first, and the offer follows when its panel closes,
+  // never one card over the other.
+  co_await engine::NextFrame{};
+  co_await engine::WaitUntil{[this] { return !(XPPanel && XPPanel->activeInHierarchy()); }};
+  if (chapterToUnlock.empty()) {
+    co_return;
+  }
+  show(enoughCoinsUnlockChapterPopup[chapterToUnlock == "night" ? kNight : kChallenges], true);
   show(carCamera, false);
 }
 

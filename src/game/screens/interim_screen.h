@@ -64,6 +64,7 @@ class InterimScreen : public engine::Component {
  private:
   engine::Routine countCoins(int target);
   void offerChapter();
+  engine::Routine offerAfterLevelUp();
   void starsAndCaption();
   void buildCarFlags();
   void bindButtons();

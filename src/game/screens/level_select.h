@@ -10,6 +10,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "game/state/zel_game_constants.h"
 
 namespace engine {
 class Object;
@@ -91,6 +92,8 @@ class LevelStatus : public engine::Component {
   static std::optional<int> NumberOf(std::string_view objectName);
   // Where the list's container goes to show level n as the next level; nullopt: stays.
   static std::optional<glm::vec2> ContainerFor(int n);
+  // The container's y in the lists of a mode, wherever the list scrolls to.
+  static float ContainerY(ZelGameConstants::ChapterMode mode);
 
  private:
   void lockLook();

@@ -46,13 +46,17 @@ std::optional<int> LevelStatus::NumberOf(std::string_view name) {
   return number;
 }
 
+float LevelStatus::ContainerY(ZelGameConstants::ChapterMode mode) {
+  // Offsets as a y-up layout gives them; the canvas runs y downward.
+  const float y = mode == Mode::PRAVEL ? -10.0f : (mode == Mode::NIGHT ? 10.0f : 20.0f);
+  return -y;
+}
+
 std::optional<glm::vec2> LevelStatus::ContainerFor(int n) {
   const Mode mode = ZelGameConstants::run.curMode;
   const bool lessons = mode == Mode::PRAVEL;
   const float start = lessons ? kLessonsStart : kShortStart;
   const int limit = lessons ? kLessonsLimit : kShortLimit;
-  // Offsets below are as a y-up layout gives them; the canvas runs y downward.
-  const float y = lessons ? -10.0f : (mode == Mode::NIGHT ? 10.0f : 20.0f);
   if (n == kFirstMovingLevel) {
     return std::nullopt;
   }
@@ -62,7 +66,7 @@ std::optional<glm::vec2> LevelStatus::ContainerFor(int n) {
   } else if (n > limit) {
     x = lessons ? start : -start;
   }
-  return glm::vec2(x, -y);
+  return glm::vec2(x, ContainerY(mode));
 }
 
 void LevelStatus::start() {

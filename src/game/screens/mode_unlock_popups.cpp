@@ -32,6 +32,14 @@ void ModeUnlockPopups::start() {
   }
 }
 
+void ModeUnlockPopups::update() {
+  // Coins bought in the shop over the locked card show on it at once, and a balance that now
+  // reaches the price turns it into the offer to unlock.
+  if (locked && locked->activeInHierarchy() && ScoreManager::GetCoinBalance() != offeredBalance_) {
+    Offer();
+  }
+}
+
 bool ModeUnlockPopups::Affordable(int balance, int price) const {
   return offer.atLeast ? balance >= price : balance > price;
 }
@@ -45,6 +53,7 @@ void ModeUnlockPopups::showOnly(engine::Object* shown) {
 void ModeUnlockPopups::Offer() {
   const int balance = ScoreManager::GetCoinBalance();
   const int price = offer.price != nullptr ? offer.price->get() : 0;
+  offeredBalance_ = balance;
   if (Affordable(balance, price)) {
     show(canAfford, true);
     show(locked, false);

@@ -49,6 +49,7 @@ class ModeUnlockPopups : public engine::Component {
   std::function<void()> onVideoUnlock;
 
   void start() override;
+  void update() override;
 
   bool Affordable(int balance, int price) const;
   // Shows "can afford" or "locked" by the balance now, with their texts.
@@ -67,6 +68,7 @@ class ModeUnlockPopups : public engine::Component {
  private:
   void showOnly(engine::Object* shown);
   void videoAnswered(bool watched);
+  int offeredBalance_ = 0;  // the balance the open offer was made with
 };
 
 }  // namespace game

@@ -15,6 +15,13 @@ constexpr float kSpacing = game::LevelStatus::kButtonSpacing;  // between level 
 constexpr float kViewWidth = 640;                              // about seven buttons
 constexpr float kRoadHeight = 176;  // the row, its stars and room for the list's own lift
 constexpr glm::vec2 kLevelButton{76, 76};
+constexpr float kChooserCardWidth = 230;  // the choosers' cards: three fit a 4:3 screen
+
+// The row's height in the road, as the lessons list shows it: every list draws its buttons there,
+// whatever height the list's own container takes.
+constexpr float kLessonsSlotY = -12;
+
+using Mode = game::ZelGameConstants::ChapterMode;
 
 struct ListLayout {
   std::string title;
@@ -22,12 +29,19 @@ struct ListLayout {
   int levels = 0;
   std::string backHandler = "BackButton";
   std::string heading;  // the line above the road
+  Mode mode = Mode::PRAVEL;
 };
+
+// The row's y in a list's container, so that it sits where the lessons list shows it.
+float rowY(Mode mode) {
+  return kLessonsSlotY + game::LevelStatus::ContainerY(Mode::PRAVEL) -
+         game::LevelStatus::ContainerY(mode);
+}
 
 void buildLevelButton(Object& content, game::LevelSelect& screen, const ListLayout& layout, int n) {
   const float x = kSpacing / 2 + kSpacing * static_cast<float>(n - 1);
   Object& slot = ui::rect(content, "Level_" + std::to_string(n), ui::kLeft,
-                          {x - kLevelButton.x / 2, -12}, kLevelButton);
+                          {x - kLevelButton.x / 2, rowY(layout.mode)}, kLevelButton);
   UiImage& face = ui::panel(slot, style::kAsphaltRaised, kLevelButton.x / 2);
   face.shadow.enabled = true;
   auto& button = slot.add<ScrollButton>();
@@ -64,8 +78,12 @@ void buildRoad(Object& canvas, game::LevelSelect& screen, const ListLayout& layo
   ScrollParts scroll = horizontalScroll(road, "LevelScroll", ui::kCentre, {0, 0},
                                         {kViewWidth, kRoadHeight}, contentWidth);
   scroll.content->setName("LevelSelectContainer");
+  // Where the list puts its container when it scrolls to the next level; a list that does not
+  // scroll (every level won) keeps its row at the same height.
+  scroll.content->get<UiRect>()->anchoredPosition.y = game::LevelStatus::ContainerY(layout.mode);
   // The road's lane paint runs along the list, under the buttons.
-  Object& lane = ui::rect(*scroll.content, "Lane", ui::kLeft, {0, -12}, {contentWidth, 6});
+  Object& lane =
+      ui::rect(*scroll.content, "Lane", ui::kLeft, {0, rowY(layout.mode)}, {contentWidth, 6});
   lane.get<UiRect>()->anchorMin = {0, 0.5f};
   lane.get<UiRect>()->anchorMax = {1, 0.5f};
   lane.get<UiRect>()->sizeDelta = {0, 4};
@@ -114,7 +132,7 @@ void buildList(Scene& scene, const ListLayout& layout) {
 void chooserCard(Object& canvas, game::LevelSelect& screen, const std::string& name, float x,
                  const std::string& picture, const std::string& title, const std::string& line,
                  const std::string& handler, const std::string& argument) {
-  constexpr glm::vec2 kCard{250, 300};
+  constexpr glm::vec2 kCard{kChooserCardWidth, 300};
   Object& card = ui::rect(canvas, name, ui::kCentre, {x, 20}, kCard);
   UiImage& face = ui::panel(card, style::kAsphaltRaised, style::kCorner * 1.5f);
   face.shadow.enabled = true;
@@ -134,27 +152,30 @@ void chooserCard(Object& canvas, game::LevelSelect& screen, const std::string& n
 void buildLevelSelectScene(Scene& scene) {
   buildList(scene,
             {tr("驾驶课程", "Driving lessons"), "Level_1_", 100, "BackButton",
-             tr("从第一课开始，学会安全驾驶", "Start with lesson 1 and learn to drive safely")});
+             tr("从第一课开始，学会安全驾驶", "Start with lesson 1 and learn to drive safely"),
+             Mode::PRAVEL});
 }
 
 void buildMissionsLevelSelectScene(Scene& scene) {
-  buildList(scene, {tr("挑战", "Challenges"), "Mission_1_", 25, "BackButton",
-                    tr("更难的停车和路线挑战", "Harder parking and route challenges")});
+  buildList(scene,
+            {tr("挑战", "Challenges"), "Mission_1_", 25, "BackButton",
+             tr("更难的停车和路线挑战", "Harder parking and route challenges"), Mode::CHALLENGES});
 }
 
 void buildNightLevelSelectScene(Scene& scene) {
-  buildList(scene, {tr("夜间驾驶", "Night driving"), "Night_1_", 25, "BackButton",
-                    tr("打开车灯，在夜色中驾驶", "Lights on: drive the town after dark")});
+  buildList(scene,
+            {tr("夜间驾驶", "Night driving"), "Night_1_", 25, "BackButton",
+             tr("打开车灯，在夜色中驾驶", "Lights on: drive the town after dark"), Mode::NIGHT});
 }
 
 void buildFogLevelSelectScene(Scene& scene) {
   buildList(scene, {tr("雾天驾驶", "Fog"), "Fog_1_", kSeasonLevels, "BackFromSeasons",
-                    tr("能见度低，放慢速度", "Low visibility: take it slowly")});
+                    tr("能见度低，放慢速度", "Low visibility: take it slowly"), Mode::SEASONS});
 }
 
 void buildSnowLevelSelectScene(Scene& scene) {
   buildList(scene, {tr("雪天驾驶", "Snow"), "Snow_1_", kSeasonLevels, "BackFromSeasons",
-                    tr("路面湿滑，轻踩刹车", "Slippery roads: brake gently")});
+                    tr("路面湿滑，轻踩刹车", "Slippery roads: brake gently"), Mode::SEASONS});
 }
 
 void buildSeasonsSelectScene(Scene& scene) {
@@ -198,7 +219,8 @@ void buildSeasonsSelectScene(Scene& scene) {
 void buildFreeModeSelectScene(Scene& scene) {
   Object* canvas = nullptr;
   game::LevelSelect& screen = buildFrame(scene, tr("自由驾驶", "Free drive"), "BackButton", canvas);
-  constexpr float kX = 270;
+  // Three cards side by side leave a margin at the edges of a 4:3 screen too.
+  constexpr float kX = kChooserCardWidth + style::kGap;
   chooserCard(*canvas, screen, "Day", -kX, "card_day", tr("白天", "Day"),
               tr("阳光明媚，收集星星", "Sunshine and stars to collect"), "OpenFreeDrive", "1");
   chooserCard(*canvas, screen, "Dusk", 0, "card_dusk", tr("黄昏", "Dusk"),

@@ -12,6 +12,8 @@ constexpr glm::vec2 kCard{600, 410};
 constexpr glm::vec2 kPicture{208, 130};  // leaves three lines of offer text below it
 constexpr glm::vec2 kWide{236, 56};
 constexpr float kButtonsY = -style::kGap * 1.5f;
+constexpr float kQuietWidth = 150;  // the locked card's later and shop buttons, beside a video
+constexpr float kVideoWidth = 200;  // its video button: an icon and two words on one line
 
 // The offer texts the fog and snow screen writes itself are English only; the rest of their
 // pop-ups speaks the run's language.
@@ -62,18 +64,27 @@ game::ModeUnlockPopups& buildUnlockPopups(Object& canvas, const UnlockPopupSetup
   textButton(locked, "Shop", ui::kBottom, {0, kButtonsY}, small, tr("金币商店", "Coin shop"),
              setup.storeHandler, setup.target, false);
   if (!setup.videoHandler.empty()) {
+    // The video button carries an icon as well as its words, so it takes a wider share of the
+    // row: "Watch video" stays on one line. The three keep even gaps.
+    const glm::vec2 quiet{kQuietWidth, small.y};
+    const glm::vec2 wide{kVideoWidth, small.y};
+    const float gap = (kCard.x - 4 * style::kGap - 2 * kQuietWidth - kVideoWidth) / 2;
+    locked.findChild("Later")->get<UiRect>()->place(ui::kBottomLeft, {style::kGap * 2, kButtonsY},
+                                                    quiet);
+    locked.findChild("Shop")->get<UiRect>()->place(
+        ui::kBottomLeft, {style::kGap * 2 + kQuietWidth + gap, kButtonsY}, quiet);
     IconButtonStyle video;
     video.color = style::kSignalYellow;
     video.label = tr("看视频", "Watch video");
     video.iconScale = 0.5f;
     popups.videoButton =
-        &iconButton(locked, "Video", ui::kBottomRight, {-style::kGap * 2, kButtonsY}, small,
-                    "video", setup.videoHandler, setup.target, {}, video);
+        &iconButton(locked, "Video", ui::kBottomRight, {-style::kGap * 2, kButtonsY}, wide, "video",
+                    setup.videoHandler, setup.target, {}, video);
   } else {
     // Without a video the balance stands under the offer, where the eye already is.
     ui::TextStyle note{style::kTextBody, style::kSignalYellow, true};
     popups.balanceOfferText =
-        &label(locked, "Balance", ui::kTop, {0, 294}, {kCard.x - 4 * style::kGap, 26}, "", note);
+        &label(locked, "Balance", ui::kTop, {0, 280}, {kCard.x - 4 * style::kGap, 26}, "", note);
     markEnglishOnly(*popups.balanceOfferText, setup);
     // And the two buttons move to the middle.
     locked.findChild("Later")->get<UiRect>()->place(

@@ -145,6 +145,8 @@ TEST_F(MenuTest, APriceRaisedWhileTheOfferIsOpenIsTestedAtPurchase) {
 
 TEST_F(MenuTest, AWatchedVideoUnlocksForFreeAndAClosedOneDoesNot) {
   open("ChapterSelect");
+  const std::string cardLock = "Canvas/Pages/Content/Page1/Challenges/Lock";
+  ASSERT_TRUE(shown(*world, cardLock));
   ASSERT_TRUE(tap("OpenMission"));
   ASSERT_TRUE(tap("AdFreeChallengeUnlockedNowUnlocked"));
   ASSERT_TRUE(tap("dialog:Close"));
@@ -158,6 +160,8 @@ TEST_F(MenuTest, AWatchedVideoUnlocksForFreeAndAClosedOneDoesNot) {
   EXPECT_TRUE(ZelGameConstants::ChallengesUnlocked.get());
   EXPECT_EQ(ScoreManager::GetCoinBalance(), 0);
   EXPECT_TRUE(shown(*world, "ChallengeCongratsPopUp"));
+  ASSERT_TRUE(tap("ChallengeLaterCongrats"));
+  EXPECT_FALSE(shown(*world, cardLock)) << "the card behind shows the mode open at once";
 }
 
 TEST_F(MenuTest, VideoButtonsAreDisabledWhenNothingCanServeThem) {
@@ -233,6 +237,31 @@ TEST_F(MenuTest, DraggingOrTurningTheWheelScrollsWithoutStartingALevel) {
   input->push(wheel);
   frames(1);
   EXPECT_GT(container->anchoredPosition.x, settled);
+}
+
+// Coins bought in the shop over the fog's locked card show on the card when the shop closes; once
+// they pass the price the card has become the offer to unlock.
+TEST_F(MenuTest, TheLockedCardFollowsCoinsBoughtOverIt) {
+  const int price = ZelGameConstants::UnlockFog_Coins.get();
+  setBalance(price);
+  open("LevelSelect_Seasons");
+  ASSERT_TRUE(tap("OpenFog"));
+  ASSERT_TRUE(shown(*world, "FogLockedPopUp")) << "the price itself is not enough";
+  auto balanceLine = [this]() -> std::string {
+    engine::Object* line = world->find("Canvas/FogLockedPopUp/Card/Balance");
+    return line != nullptr ? line->get<engine::UiText>()->text : "no balance line";
+  };
+  EXPECT_EQ(balanceLine(), "You have " + std::to_string(price) + " coins");
+  ASSERT_TRUE(tap("FogOpenStore"));
+  ASSERT_TRUE(world->isSceneLoaded("Store"));
+  setBalance(price - 10);  // as a purchase elsewhere would
+  frames(2);
+  EXPECT_EQ(balanceLine(), "You have " + std::to_string(price - 10) + " coins");
+  setBalance(price + 1);  // as a coin pack bought in the shop does
+  frames(2);
+  EXPECT_FALSE(shown(*world, "FogLockedPopUp"));
+  EXPECT_TRUE(shown(*world, "FogUnLockedPopUp"));
+  EXPECT_EQ(ScoreManager::GetCoinBalance(), price + 1) << "showing the offer charges nothing";
 }
 
 TEST_F(MenuTest, OfflineOnlyTheGraceLevelsStart) {

@@ -52,5 +52,41 @@ TEST_F(MenuTest, ALevelUpOnTheWinScreenPaysItsBonus) {
   EXPECT_EQ(active(), "GameOver");
 }
 
+// A win that both raises the XP level and can pay for night driving shows the two cards one
+// after the other: the level-up first, the offer once its panel has closed. Without a level-up
+// the offer shows at once.
+TEST_F(MenuTest, TheWinScreensOfferWaitsForTheLevelUpPanel) {
+  ZelGameConstants::run.curMode = ZelGameConstants::ChapterMode::PRAVEL;
+  ZelGameConstants::run.Level_win_lose = true;
+  ZelGameConstants::run.currentStarCount = 3;
+  GameManager::run.totalCoinsEarnedInThisLevel = 40;
+  const int price = ZelGameConstants::UnlockNight_Coins.get();
+  Prefs::store().setInt(ZelGameConstants::KEY_COINBALANCE, price + 1000);
+  ZelGameConstants::totalStarCount.set(12);  // XP level 2, and the last visit saw level 1
+  open("InterimScreen");
+  ASSERT_TRUE(tappable("Collect"));
+  EXPECT_FALSE(tappable("ChapterUnlockPopupDriveNow")) << "not over the level-up";
+  EXPECT_FALSE(tappable("ChapterUnlockPopupLater"));
+  ASSERT_TRUE(tap("Collect"));
+  EXPECT_FALSE(tappable("ChapterUnlockPopupDriveNow")) << "nor while the bonus counts in";
+  seconds(5.5);
+  EXPECT_FALSE(tappable("Collect"));
+  ASSERT_TRUE(tappable("ChapterUnlockPopupDriveNow")) << "the offer follows the panel";
+  const int balance = ScoreManager::GetCoinBalance();
+  ASSERT_TRUE(tap("ChapterUnlockPopupDriveNow"));
+  frames(2);
+  EXPECT_EQ(active(), "LevelSelect_night");
+  EXPECT_EQ(ScoreManager::GetCoinBalance(), balance - price);
+  EXPECT_TRUE(ZelGameConstants::NightUnlocked.get());
+
+  // The next win raises nothing: the challenges offer opens at once.
+  Prefs::store().setInt(ZelGameConstants::KEY_COINBALANCE,
+                        ZelGameConstants::UnlockChallenges_Coins.get() + 1);
+  open("InterimScreen");
+  frames(3);  // both panels start, then the offer looks and shows
+  EXPECT_FALSE(tappable("Collect"));
+  EXPECT_TRUE(tappable("ChapterUnlockPopupDriveNow"));
+}
+
 }  // namespace
 }  // namespace game::testing_support
