@@ -1,5 +1,6 @@
 #include "devtool_command.h"
 
+#include "crowd_command.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -110,7 +111,11 @@ Json devtoolCommand(Session& session, const CommandLine& command) {
   if (verb == "log" && command.words.size() == 1) {
     return readLog();
   }
-  throw CommandError{"usage: devtool open SCENE | devtool show OBJECT | devtool log"};
+  if (verb == "crowd") {
+    return crowdCommand(session, command);
+  }
+  throw CommandError{
+      "usage: devtool open SCENE | devtool show OBJECT | devtool log | devtool crowd CARS WALKERS"};
 }
 
 }  // namespace probe

@@ -4,6 +4,7 @@
 //                        for the scenes without a level)
 //   devtool show OBJECT  shows a tool that waits hidden, such as "InterimTester"
 //   devtool log          `lines` [[colour, text]] and the `red` and `green` counts so far
+//   devtool crowd CARS WALKERS  more traffic and walkers in the running town (crowd_command.h)
 #include <nlohmann/json.hpp>
 
 #include "command_line.h"

@@ -14,10 +14,11 @@ namespace game {
 
 // The barrier arm. Its states: "idel" and "idel2" closed (exit and entry stopper),
 // "Exit_Stoper_Animation" and "Entry_Stoper_Animation" lifting. The arm's pivot is `exitpass`,
-// turned about its forward axis.
+// turned about its forward axis; the arm reaches along the pivot's -x, so it lifts as the angle
+// goes negative.
 class GatePassScript : public engine::Component {
  public:
-  static constexpr float kOpenDegrees = 85.0f;
+  static constexpr float kOpenDegrees = -85.0f;
   static constexpr float kSwingDegreesPerSecond = 110.0f;
 
   engine::Ref<engine::Object> exitpass;

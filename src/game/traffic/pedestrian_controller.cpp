@@ -11,6 +11,7 @@
 #include "game/level/game_manager.h"
 #include "game/rules/zone_steps.h"
 #include "game/state/game_constants.h"
+#include "game/traffic/far_sleep.h"
 #include "game/traffic/path_mover.h"
 
 namespace game {
@@ -40,7 +41,8 @@ float PedestrianController::UpdateSpeed() const {
 }
 
 void PedestrianController::update() {
-  if (!animator) {
+  sleepWhenFar();
+  if (!animator || asleep_) {
     return;
   }
   if (body && body->constraints() != engine::kFreezeRotation) {
@@ -50,6 +52,24 @@ void PedestrianController::update() {
   const bool held = parentMove && (!parentMove->enabled() || parentMove->speed() <= 0);
   cycle_->Move(held ? 0.0f : speed, direction * kTurnDegrees);
   lastPos = object().position();
+}
+
+void PedestrianController::sleepWhenFar() {
+  GameManager* manager = GameManager::gameManager;
+  const engine::RigidBody* car = manager != nullptr ? manager->myCarRigidbody.get() : nullptr;
+  if (car == nullptr) {
+    return;
+  }
+  const glm::vec3 to = car->object().position() - object().position();
+  const bool asleep = traffic::sleepsAt(glm::length(glm::vec2(to.x, to.z)), asleep_);
+  if (asleep == asleep_) {
+    return;
+  }
+  asleep_ = asleep;
+  traffic::setColliders(object(), !asleep);
+  if (animator) {
+    animator->setEnabled(!asleep);
+  }
 }
 
 void PedestrianController::standFirm() {

@@ -43,7 +43,11 @@ class PedestrianController : public engine::Component {
 
  private:
   void standFirm();
+  // Far from the player's car the walker keeps walking its path without colliders or moving
+  // legs (far_sleep.h).
+  void sleepWhenFar();
   std::unique_ptr<walk::WalkCycle> cycle_;
+  bool asleep_ = false;
 };
 
 }  // namespace game

@@ -21,7 +21,8 @@ class TrafficCar : public engine::Component {
 
   bool StopCar = false;  // held: the simulation leaves it standing
   engine::Ref<engine::RigidBody> body;
-  int agent = -1;  // its index in the town's traffic
+  int agent = -1;       // its index in the town's traffic
+  bool asleep = false;  // far from the player's car, without colliders (far_sleep.h)
   // Lamps the car shows: the brake lamps and each blinker; any may be empty.
   engine::Ref<engine::Object> brakeLamps;
   engine::Ref<engine::Object> leftBlinker;

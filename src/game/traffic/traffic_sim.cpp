@@ -2,7 +2,9 @@
 #include "game/traffic/traffic_sim.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 
 namespace game::traffic {
 
@@ -39,11 +41,57 @@ bool pathsMeet(const map::Polyline& a, const map::Polyline& b) {
   return false;
 }
 
+// The least distance from the points of `path` to the obstacle's middle line.
+float distanceAlong(const map::Polyline& path, const Obstacle& o) {
+  if (o.halfLength <= 0) {
+    return path.nearest(o.position).distance;
+  }
+  float least = std::numeric_limits<float>::infinity();
+  for (float t : {-1.0f, 0.0f, 1.0f}) {
+    least = std::min(least, path.nearest(o.position + o.axis * (o.halfLength * t)).distance);
+  }
+  return least;
+}
+
 }  // namespace
+
+float Obstacle::distanceTo(const glm::vec2& p) const {
+  const float along = std::clamp(glm::dot(p - position, axis), -halfLength, halfLength);
+  return glm::distance(p, position + axis * along);
+}
+
+Obstacle Obstacle::car(const glm::vec2& position, float headingDegrees) {
+  Obstacle o;
+  o.position = position;
+  o.radius = kCarRoom;
+  o.axis = map::directionOf(headingDegrees);
+  o.halfLength = kCarHalfLength;
+  return o;
+}
+
+TrafficSim::Bounds TrafficSim::boundsOf(const map::Polyline& path) {
+  Bounds bounds;
+  if (path.empty()) {
+    return bounds;
+  }
+  glm::vec2 low = map::ground(path.points().front());
+  glm::vec2 high = low;
+  for (const glm::vec3& point : path.points()) {
+    low = glm::min(low, map::ground(point));
+    high = glm::max(high, map::ground(point));
+  }
+  bounds.centre = (low + high) * 0.5f;
+  bounds.radius = glm::distance(low, high) * 0.5f;
+  return bounds;
+}
 
 TrafficSim::TrafficSim(const map::MapModel& map, std::uint64_t seed) : map_(map), random_(seed) {
   const auto& turns = map.turns();
   conflicts_.resize(turns.size());
+  turnBounds_.reserve(turns.size());
+  for (const map::Turn& turn : turns) {
+    turnBounds_.push_back(boundsOf(turn.path));
+  }
   for (const map::Junction& junction : map.junctions()) {
     for (int a : junction.turns) {
       for (int b : junction.turns) {
@@ -100,7 +148,7 @@ bool TrafficSim::freeAt(const glm::vec3& point, float clearance, std::size_t sel
     }
   }
   for (const Obstacle& o : obstacles_) {
-    if (glm::distance(o.position, p) < clearance + o.radius) {
+    if (o.distanceTo(p) < clearance + o.radius) {
       return false;
     }
   }
@@ -175,10 +223,14 @@ bool TrafficSim::conflictsWithTurn(int turn, std::size_t self) const {
       return true;
     }
   }
-  // The player or a walker on the way across.
+  // The player or a walker on the way across. Most are nowhere near this junction, and the
+  // round bounds of the turn say so without measuring along its path.
   const map::Polyline& path = map_.turns()[static_cast<std::size_t>(turn)].path;
+  const Bounds& bounds = turnBounds_[static_cast<std::size_t>(turn)];
   for (const Obstacle& o : obstacles_) {
-    if (path.nearest(o.position).distance < o.radius + kCarWidth) {
+    const float reach = o.radius + kCarWidth;
+    if (glm::distance(o.position, bounds.centre) < bounds.radius + reach + o.halfLength &&
+        distanceAlong(path, o) < reach) {
       return true;
     }
   }
@@ -210,11 +262,22 @@ bool TrafficSim::priorityTrafficComing(int turn, std::size_t self) const {
 
 bool TrafficSim::exitHasRoom(int turn, std::size_t self) const {
   const int lane = map_.turns()[static_cast<std::size_t>(turn)].toLane;
+  constexpr float kRoom = kCarLength * 1.5f + kGap;  // m of the lane beyond the junction
   for (std::size_t i = 0; i < agents_.size(); ++i) {
     const Agent& other = agents_[i];
-    if (i != self && other.turn == map::kNone && other.lane == lane &&
-        other.along < kCarLength * 1.5f + kGap) {
+    if (i != self && other.turn == map::kNone && other.lane == lane && other.along < kRoom) {
       return false;
+    }
+  }
+  // The player's car or a walker standing just beyond the junction: wait at the line rather
+  // than stop across the junction behind it.
+  const map::Polyline& path = map_.lanes()[static_cast<std::size_t>(lane)].path;
+  for (float along = 0; along <= kRoom; along += kSampleStep) {
+    const glm::vec2 p = map::ground(path.pointAt(along));
+    for (const Obstacle& o : obstacles_) {
+      if (o.distanceTo(p) < o.radius + kCarWidth / 2) {
+        return false;
+      }
     }
   }
   return true;
@@ -258,44 +321,60 @@ float TrafficSim::limitAhead(std::size_t index, float speed) const {
   const Agent& a = agents_[index];
   const float look = kLookMin + speed * speed / (2 * kComfortBrake) + kCarLength;
   float free = look;
-  // The points ahead: the rest of this path, then the turn (or lane) it leads to.
-  const map::Polyline* path = &pathOf(a);
-  float at = a.along;
-  float travelled = 0;
-  const map::Polyline* after = nullptr;
+  // The points ahead: the rest of this path, then the turn it will take and the lane beyond
+  // (or, in a turn, the lane it leads to). Looking past a short turn sees what stands just
+  // round a bend or beyond a junction while there is still room to stop for it.
+  std::array<const map::Polyline*, 3> chain{&pathOf(a), nullptr, nullptr};
   if (a.turn == map::kNone && a.next != map::kNone) {
-    after = &map_.turns()[static_cast<std::size_t>(a.next)].path;
+    const map::Turn& turn = map_.turns()[static_cast<std::size_t>(a.next)];
+    chain[1] = &turn.path;
+    chain[2] = &map_.lanes()[static_cast<std::size_t>(turn.toLane)].path;
   } else if (a.turn != map::kNone) {
-    after = &map_.lanes()[static_cast<std::size_t>(
-                              map_.turns()[static_cast<std::size_t>(a.turn)].toLane)]
-                 .path;
+    const map::Turn& turn = map_.turns()[static_cast<std::size_t>(a.turn)];
+    chain[1] = &map_.lanes()[static_cast<std::size_t>(turn.toLane)].path;
+  }
+  std::size_t link = 0;
+  float start = -a.along;  // metres ahead of the car where chain[link] begins
+  // Only what stands within reach of the points ahead can be in the way: the points lie no
+  // further from the car than the look-ahead.
+  const glm::vec2 here = map::ground(a.position);
+  nearAgents_.clear();
+  for (std::size_t i = 0; i < agents_.size(); ++i) {
+    const glm::vec2 there = map::ground(agents_[i].position);
+    if (i != index && glm::distance(there, here) < look + kOnPath) {
+      nearAgents_.push_back(there);
+    }
+  }
+  nearObstacles_.clear();
+  for (const Obstacle& o : obstacles_) {
+    if (glm::distance(o.position, here) < look + o.reach() + kCarWidth / 2) {
+      nearObstacles_.push_back(o);
+    }
   }
   for (float s = kSampleStep; s < look; s += kSampleStep) {
-    float on = at + s - travelled;
-    if (on > path->length()) {
-      if (after == nullptr) {
-        break;
-      }
-      travelled += path->length() - at;
-      at = 0;
-      path = after;
-      after = nullptr;
-      on = s - travelled;
+    while (link < chain.size() && chain[link] != nullptr && s - start > chain[link]->length()) {
+      start += chain[link]->length();
+      ++link;
     }
-    const glm::vec2 p = map::ground(path->pointAt(on));
-    for (std::size_t i = 0; i < agents_.size(); ++i) {
-      if (i != index && glm::distance(map::ground(agents_[i].position), p) < kOnPath) {
+    if (link == chain.size() || chain[link] == nullptr) {
+      break;
+    }
+    const glm::vec2 p = map::ground(chain[link]->pointAt(s - start));
+    for (const glm::vec2& other : nearAgents_) {
+      if (glm::distance(other, p) < kOnPath) {
         return std::min(free, s - kCarLength);
       }
     }
-    for (const Obstacle& o : obstacles_) {
-      if (glm::distance(o.position, p) < o.radius + kCarWidth / 2) {
+    for (const Obstacle& o : nearObstacles_) {
+      if (o.distanceTo(p) < o.radius + kCarWidth / 2) {
         return std::min(free, s - kCarLength / 2 - o.radius);
       }
     }
   }
-  if (a.turn == map::kNone && !mayEnter(index)) {
-    free = std::min(free, lengthOf(pathOf(a)) - a.along - 0.5f + kGap);
+  // The line ahead matters once it is nearer than anything else that limits the car.
+  const float toLine = lengthOf(pathOf(a)) - a.along - 0.5f + kGap;
+  if (a.turn == map::kNone && toLine < free && !mayEnter(index)) {
+    free = toLine;
   }
   return free;
 }

@@ -33,10 +33,25 @@ struct Agent {
   bool held = false;     // stopped from outside (a stop marker); it stands until released
 };
 
-// Something traffic must not drive into: the player's car, a walker.
+// Something traffic must not drive into: the player's car, a walker. A round one, or a long one
+// (a car) as the points within `radius` of a line `halfLength` either side of `position` along
+// `axis`, so that a car standing across a lane is seen by its nose as well as its middle.
 struct Obstacle {
   glm::vec2 position{0};
   float radius = 1;
+  glm::vec2 axis{0, 1};  // unit, on the ground
+  float halfLength = 0;  // m
+
+  // Metres from `p` to the obstacle's middle line (0 on it).
+  float distanceTo(const glm::vec2& p) const;
+  // How far from `position` any of it reaches.
+  float reach() const { return radius + halfLength; }
+
+  // A car other than traffic's own (the player's, a level's) standing at `position` and facing
+  // `headingDegrees`, with room to spare around it.
+  static Obstacle car(const glm::vec2& position, float headingDegrees);
+  static constexpr float kCarRoom = 2.6f;        // m kept from a car's middle line
+  static constexpr float kCarHalfLength = 1.2f;  // m of that line either side of its middle
 };
 
 struct TrafficEvents {
@@ -84,6 +99,13 @@ class TrafficSim {
   void place(Agent& a);
   bool freeAt(const glm::vec3& point, float clearance, std::size_t self) const;
 
+  // A circle on the ground around a path.
+  struct Bounds {
+    glm::vec2 centre{0};
+    float radius = 0;
+  };
+  static Bounds boundsOf(const map::Polyline& path);
+
   const map::MapModel& map_;
   engine::Random random_;
   std::function<bool(const glm::vec3&)> allowed_ = [](const glm::vec3&) { return true; };
@@ -91,6 +113,10 @@ class TrafficSim {
   std::vector<Obstacle> obstacles_;
   std::vector<Agent> agents_;
   std::vector<std::vector<int>> conflicts_;  // per turn: turns of its junction whose paths cross
+  std::vector<Bounds> turnBounds_;           // per turn
+  // limitAhead's lists of what stands near the car it looks for, kept to save allocations.
+  mutable std::vector<glm::vec2> nearAgents_;
+  mutable std::vector<Obstacle> nearObstacles_;
   TrafficEvents events_;
   double time_ = 0;
 };

@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "engine/time/time.h"
 #include "game/level/game_manager.h"
+#include "game/traffic/far_sleep.h"
 #include "game/traffic/path_car.h"
 #include "game/traffic/traffic_car.h"
 #include "game/traffic/traffic_light.h"
@@ -96,8 +97,16 @@ void TrafficSystem::start() {
   looked_.assign(map->junctions().size(), false);
   sim_->setSignals([this](int junction, int arm) { return signal(junction, arm); });
   gatherObstacles();
-  const int placed = sim_->spawn(cars, [this](const glm::vec3& p) { return placeable(p); });
-  for (int i = 0; i < placed; ++i) {
+  addCars(cars);
+}
+
+int TrafficSystem::addCars(int count) {
+  if (!sim_) {
+    return 0;
+  }
+  const int first = static_cast<int>(sim_->agents().size());
+  const int placed = sim_->spawn(count, [this](const glm::vec3& p) { return placeable(p); });
+  for (int i = first; i < first + placed; ++i) {
     engine::Object* object = makeCar(i);
     auto* car = object != nullptr ? object->get<TrafficCar>() : nullptr;
     if (car != nullptr) {
@@ -106,27 +115,50 @@ void TrafficSystem::start() {
     objects_.emplace_back(car);
   }
   showCars();
+  return placed;
+}
+
+void TrafficSystem::findRoadUsers() {
+  roadUsers_.clear();
+  // One pass over the scene for every kind of road user it waits for, hidden ones included:
+  // a sleeping walker wakes up where it stands.
+  world().forEachObject([&](engine::Object& user) {
+    const std::string& tag = user.tag();
+    if (tag == kWalkerTag || tag == kPavementWalkerTag || tag == kCyclistTag) {
+      roadUsers_.push_back({&user, false});
+    } else if (user.get<AICarDriver>() != nullptr || user.get<AIController>() != nullptr) {
+      // The level's own cars: traffic is never placed on them and waits for them as for the
+      // player's car.
+      roadUsers_.push_back({&user, true});
+    }
+  });
+  sinceSearch_ = 0;
 }
 
 void TrafficSystem::gatherObstacles() {
-  std::vector<traffic::Obstacle> obstacles;
-  if (engine::Object* car = playerCar()) {
-    obstacles.push_back({map::ground(car->position()), kPlayerRadius});
+  sinceSearch_ += engine::Time::kFixedStep;
+  if (sinceSearch_ >= kSearchSeconds) {
+    findRoadUsers();
   }
-  // One pass over the scene for every kind of road user it waits for.
-  world().forEachObject([&](engine::Object& walker) {
-    const std::string& tag = walker.tag();
-    if (!walker.activeInHierarchy()) {
-      return;
+  std::vector<traffic::Obstacle> obstacles;
+  auto carAt = [](const engine::Object& car) {
+    return traffic::Obstacle::car(map::ground(car.position()),
+                                  map::headingOf(map::ground(car.forward())));
+  };
+  if (engine::Object* car = playerCar()) {
+    obstacles.push_back(carAt(*car));
+  }
+  for (const RoadUser& user : roadUsers_) {
+    engine::Object* object = user.object.get();
+    if (object == nullptr || !object->activeInHierarchy()) {
+      continue;
     }
-    if (tag == kWalkerTag || tag == kPavementWalkerTag || tag == kCyclistTag) {
-      obstacles.push_back({map::ground(walker.position()), kWalkerRadius});
-    } else if (walker.get<AICarDriver>() != nullptr || walker.get<AIController>() != nullptr) {
-      // The level's own cars: traffic is never placed on them and waits for them as for the
-      // player's car.
-      obstacles.push_back({map::ground(walker.position()), kPlayerRadius});
+    if (user.isCar) {
+      obstacles.push_back(carAt(*object));
+    } else {
+      obstacles.push_back({map::ground(object->position()), kWalkerRadius});
     }
-  });
+  }
   sim_->setObstacles(std::move(obstacles));
 }
 
@@ -145,6 +177,7 @@ void TrafficSystem::fixedUpdate() {
 void TrafficSystem::showCars() {
   const auto& agents = sim_->agents();
   const bool blinkOn = static_cast<int>(world().time().time * 2.5) % 2 == 0;
+  const engine::Object* player = playerCar();
   for (std::size_t i = 0; i < objects_.size() && i < agents.size(); ++i) {
     TrafficCar* car = objects_[i].get();
     if (car == nullptr) {
@@ -152,6 +185,13 @@ void TrafficSystem::showCars() {
     }
     const traffic::Agent& a = agents[i];
     engine::Object& object = car->object();
+    if (player != nullptr) {
+      const float away = glm::distance(map::ground(player->position()), map::ground(a.position));
+      if (const bool asleep = traffic::sleepsAt(away, car->asleep); asleep != car->asleep) {
+        car->asleep = asleep;
+        traffic::setColliders(object, !asleep);
+      }
+    }
     object.setPosition(a.position);
     object.setRotation(engine::quatFromEuler({0, a.heading, 0}));
     setLit(car->brakeLamps, a.brake > 0.5f);

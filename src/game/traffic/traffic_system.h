@@ -38,7 +38,6 @@ class TrafficSystem : public engine::Component {
   static constexpr const char* kCyclistTag = "Pedestrian_mobile";
   static constexpr float kHiddenNear = 70.0f;    // m: never placed nearer the player than this
   static constexpr float kHiddenBehind = 40.0f;  // m: behind the player, this is far enough
-  static constexpr float kPlayerRadius = 2.6f;   // m the player's car takes up
   static constexpr float kWalkerRadius = 0.6f;   // m
 
   // Settings made by the scene.
@@ -56,6 +55,10 @@ class TrafficSystem : public engine::Component {
   void start() override;
   void fixedUpdate() override;
 
+  // Places up to `count` more cars as at the start (out of sight, on free places); returns how
+  // many it placed. For tools that load the town with more traffic.
+  int addCars(int count);
+
   const traffic::TrafficSim* simulation() const { return sim_.get(); }
   // True when a car placed here would not be seen from the player's car.
   bool outOfSight(const glm::vec3& point) const;
@@ -63,7 +66,18 @@ class TrafficSystem : public engine::Component {
   bool placeable(const glm::vec3& point) const;
 
  private:
+  // Something traffic waits for: a car (the room of one) or a person (kWalkerRadius).
+  struct RoadUser {
+    engine::Ref<engine::Object> object;
+    bool isCar = false;
+  };
+  // Walking the whole scene costs more than the traffic itself, so the road users are looked
+  // up this often and only their places are read on every step: one that appears in between
+  // is waited for from the next look (s).
+  static constexpr double kSearchSeconds = 1.0;
+
   int signal(int junction, int arm);
+  void findRoadUsers();
   void gatherObstacles();
   void showCars();
 
@@ -71,6 +85,8 @@ class TrafficSystem : public engine::Component {
   std::vector<engine::Ref<TrafficCar>> objects_;
   std::vector<engine::Ref<TrafficLight>> lights_;  // per junction of the map
   std::vector<bool> looked_;
+  std::vector<RoadUser> roadUsers_;
+  double sinceSearch_ = kSearchSeconds;  // so that the first step looks
 };
 
 }  // namespace game

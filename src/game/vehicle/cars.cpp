@@ -173,7 +173,13 @@ engine::AudioClipPtr Cars::tick() const {
 }
 
 engine::Object* Cars::mainCamera() const {
-  if (engine::Object* tagged = world().findWithTag("MainCamera")) {
+  constexpr const char* kCameraTag = "MainCamera";
+  engine::Object* tagged = taggedCamera_.get();
+  if (tagged == nullptr || !tagged->activeInHierarchy() || tagged->tag() != kCameraTag) {
+    tagged = world().findWithTag(kCameraTag);
+    taggedCamera_ = tagged;
+  }
+  if (tagged != nullptr) {
     return tagged;
   }
   if (CarCameras* rig = cam.get()) {

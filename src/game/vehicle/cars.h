@@ -111,6 +111,9 @@ class Cars : public engine::Component {
   void showOutside(bool shown);
   void turnInsideSteeringWheel();
   engine::Object* mainCamera() const;
+  // The tagged camera found last: looked for again only once it is gone, hidden or untagged,
+  // since a search of the scene on every frame costs more than the car's own work.
+  mutable engine::Ref<engine::Object> taggedCamera_;
   engine::AudioClipPtr horn() const;
   engine::AudioClipPtr tick() const;
 };

@@ -14,6 +14,7 @@
 #include "engine/scene/scene.h"
 #include "game/levels/level_file.h"
 #include "game/levels/zone_kinds.h"
+#include "game/tasks/arm_guard.h"
 
 namespace scenes::tasks {
 
@@ -112,6 +113,7 @@ engine::Object& barrierArm(engine::Object& parent, const char* name, glm::vec3 p
   pivot.setLocalEulerAngles({0, 0, kArmUpDegrees});
   const float bar = static_cast<float>(bands) * kArmStripe;
   solidWhileMoving(pivot, {-bar / 2, 0, 0}, {bar, kArmHigh, kArmDeep});
+  pivot.add<game::ArmGuard>().bar = pivot.get<engine::BoxCollider>();
   return pivot;
 }
 

@@ -63,6 +63,7 @@ engine::Object& warningLamps(engine::Object& parent, const char* name, glm::vec3
 void addFlashes(engine::AnimationClip& clip, const std::string& path, double from, double to);
 // Keys that lower the arm under `path` at `down` seconds and raise it at `up`.
 void addArmSwings(engine::AnimationClip& clip, const std::string& path, double down, double up);
-inline constexpr float kArmUpDegrees = 85.0f;
+// An arm reaches from its post along -x; turned this far about its z axis it points up.
+inline constexpr float kArmUpDegrees = -85.0f;
 
 }  // namespace scenes::tasks

@@ -1,6 +1,8 @@
 // Trigger calls: enter once, stay while inside, exit once however the overlap ends.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "physics_fixture.h"
 
 namespace engine::testing {
@@ -147,6 +149,84 @@ TEST_F(Triggers, IgnoredLayersNeitherTriggerNorCollide) {
   faller.object().setLayer(8);
   run(1);
   EXPECT_LT(faller.object().position().y, -1);  // fell through the floor
+}
+
+}  // namespace
+}  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+// Triggers of three shapes moved into a triangle mesh (the ground of a street) from above, along
+// it and off its end: each is told once on the way in, on every step inside and once on the way
+// out, and so is the mesh.
+TEST_F(Triggers, ATriggerSunkInATriangleMeshEntersStaysAndExits) {
+  std::optional<World::BuildScope> scope(world);
+  Object& street = world.create("street");
+  // Two triangles, 20 m square, at y = 0.
+  street.add<MeshCollider>().setMesh({{-10, 0, -10}, {10, 0, -10}, {10, 0, 10}, {-10, 0, 10}},
+                                     {0, 2, 1, 0, 3, 2});
+  ContactLog& streetLog = street.add<ContactLog>();
+  std::vector<ContactLog*> logs;
+  std::vector<Object*> movers;
+  for (int i = 0; i < 3; ++i) {
+    Object& mover = world.create("mover");
+    mover.setPosition({-6.0f + 6.0f * static_cast<float>(i), 3, 0});
+    mover.add<RigidBody>().setKinematic(true);
+    if (i == 0) {
+      mover.add<BoxCollider>().setSize({3, 1.6f, 3});
+    } else if (i == 1) {
+      mover.add<SphereCollider>().setRadius(1.6f);
+    } else {
+      mover.add<CapsuleCollider>().setRadius(0.3f);
+    }
+    mover.get<Collider>()->setTrigger(true);
+    logs.push_back(&mover.add<ContactLog>());
+    movers.push_back(&mover);
+  }
+  scope.reset();
+  run(0.1);
+  for (ContactLog* log : logs) {
+    EXPECT_EQ(log->triggerEnters, 0) << "3 m above the street";
+  }
+  for (Object* mover : movers) {
+    mover->setPosition(mover->position() - glm::vec3(0, 3, 0));  // half sunk
+  }
+  run(0.1);
+  for (int step = 0; step < 50; ++step) {  // a walk across the street
+    for (Object* mover : movers) {
+      mover->setPosition(mover->position() + glm::vec3(0, 0, 0.1f));
+    }
+    run(0.02);
+  }
+  for (ContactLog* log : logs) {
+    EXPECT_EQ(log->triggerEnters, 1);
+    EXPECT_GT(log->triggerStays, 40);
+    EXPECT_EQ(log->triggerExits, 0);
+  }
+  for (Object* mover : movers) {
+    mover->setPosition(mover->position() + glm::vec3(0, 0, 20));  // off the street's end
+  }
+  run(0.1);
+  for (ContactLog* log : logs) {
+    EXPECT_EQ(log->triggerExits, 1);
+  }
+  EXPECT_EQ(streetLog.triggerEnters, 3);
+  EXPECT_EQ(streetLog.triggerExits, 3);
+}
+
+// A solid box still rests on a triangle mesh: solid pairs keep the full contact test.
+TEST_F(Triggers, SolidsStillRestOnATriangleMesh) {
+  RigidBody* crate = nullptr;
+  {
+    World::BuildScope scope(world);
+    Object& street = world.create("street");
+    street.add<MeshCollider>().setMesh({{-10, 0, -10}, {10, 0, -10}, {10, 0, 10}, {-10, 0, 10}},
+                                       {0, 2, 1, 0, 3, 2});
+    crate = &box("crate", {0, 2, 0});
+  }
+  run(2);
+  EXPECT_NEAR(crate->object().position().y, 0.5f, 0.05f);
 }
 
 }  // namespace

@@ -378,7 +378,7 @@ namespace {
 TEST_F(RoadUserTest, TrafficIsNeverPlacedOnTheLevelsOwnCars) {
   static const map::MapModel town =
       map::MapModel::load(std::filesystem::path(KB_ASSET_DIR) / map::MapModel::kTownFile);
-  constexpr float kClear = 14.0f + TrafficSystem::kPlayerRadius;  // m: placing clearance
+  constexpr float kClear = 14.0f + traffic::Obstacle::kCarRoom;  // m: placing clearance
   std::vector<glm::vec3> levelCars;
   {
     engine::World::BuildScope scope(*world);

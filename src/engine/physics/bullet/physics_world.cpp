@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "engine/physics/bullet/convert.h"
+#include "engine/physics/bullet/trigger_overlap.h"
 #include "engine/scene/object.h"
 
 namespace engine::detail {
@@ -13,6 +14,8 @@ namespace {
 // A body that changes again while it is rebuilt (an awake making colliders) settles in a few
 // passes; more means a loop, and the rest waits for the next step.
 constexpr int kMaxFlushPasses = 8;
+// How far ahead of a moving object its broadphase bounds reach, in halves of its size.
+constexpr float kBoundsAhead = 1.0f;
 
 // Called by the narrow phase for every new or refreshed contact point. It tags the point with
 // the compound children it joins, so reports can name colliders, and gives the point the
@@ -108,7 +111,11 @@ glm::vec3 Record::reportVelocity() const {
 PhysicsWorld::PhysicsWorld() {
   configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
+  triggerTests_ = registerTriggerOverlap(*dispatcher_, *configuration_);
   broadphase_ = std::make_unique<btDbvtBroadphase>();
+  // A moving object's bounds are stretched ahead of it by half its size, so a walker or a car
+  // of the traffic re-enters the bounds tree every few steps rather than on every step.
+  broadphase_->setVelocityPrediction(kBoundsAhead);
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
   dynamics_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                         solver_.get(), configuration_.get());
