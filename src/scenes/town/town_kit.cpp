@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <chrono>
+#include <future>
 #include <map>
 #include <mutex>
 
@@ -39,11 +40,17 @@ std::unique_ptr<TownKit> buildKit(const std::filesystem::path& assetRoot) {
   auto kit = std::make_unique<TownKit>(
       game::map::MapModel::load(assetRoot / game::map::MapModel::kTownFile));
   findBounds(*kit);
-  kit->atlas = buildSignAtlas(assetRoot, streetNames(kit->map), signPanels());
+  // The sign faces take a third of the build and share nothing with the ground and the
+  // buildings, so they are drawn on their own thread meanwhile; the signs are placed after.
+  std::future<SignAtlas> atlas =
+      std::async(std::launch::async, [&assetRoot, streets = streetNames(kit->map)] {
+        return buildSignAtlas(assetRoot, streets, signPanels());
+      });
   TileMeshes tiles(kTileSize);
   addRoadSurfaces(*kit, tiles);
   addTerrain(*kit, tiles);
   addBuildings(*kit, tiles);
+  kit->atlas = atlas.get();
   addStreetFurniture(*kit, tiles);
   addJunctionSigns(*kit, tiles);
   addSignals(*kit, tiles);
