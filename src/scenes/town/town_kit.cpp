@@ -2,6 +2,10 @@
 
 #include <spdlog/spdlog.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <chrono>
 #include <future>
 #include <map>
@@ -72,6 +76,14 @@ std::unique_ptr<TownKit> buildKit(const std::filesystem::path& assetRoot) {
   return kit;
 }
 
+// The build's scratch (every tile's builders, the sign pictures) is freed by now, but the
+// allocator keeps the pages for later; some 20 MB of them go back to the system here.
+void returnFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
 }  // namespace
 
 const TownKit& townKit(const std::filesystem::path& assetRoot) {
@@ -81,6 +93,7 @@ const TownKit& townKit(const std::filesystem::path& assetRoot) {
   auto& kit = kits[assetRoot];
   if (!kit) {
     kit = buildKit(assetRoot);
+    returnFreedMemory();
   }
   return *kit;
 }
