@@ -14,6 +14,11 @@ namespace {
 
 constexpr float kInt16Peak = 32767.0f;
 
+std::int16_t pcmOf(float sample) {
+  float clamped = std::clamp(sample, -1.0f, 1.0f);
+  return static_cast<std::int16_t>(std::lround(clamped * kInt16Peak));
+}
+
 std::uint64_t nextClipId() {
   static std::atomic<std::uint64_t> counter{1};
   return counter++;
@@ -62,10 +67,20 @@ AudioClipPtr AudioClip::fromFloats(const std::vector<float>& samples, int channe
                                    std::string name) {
   std::vector<std::int16_t> pcm(samples.size());
   for (std::size_t i = 0; i < samples.size(); ++i) {
-    float clamped = std::clamp(samples[i], -1.0f, 1.0f);
-    pcm[i] = static_cast<std::int16_t>(std::lround(clamped * kInt16Peak));
+    pcm[i] = pcmOf(samples[i]);
   }
   return fromSamples(std::move(pcm), channels, std::move(name));
+}
+
+AudioClipPtr AudioClip::fromStereoFloats(const std::vector<float>& left,
+                                         const std::vector<float>& right, std::string name) {
+  const std::size_t frames = std::min(left.size(), right.size());
+  std::vector<std::int16_t> pcm(2 * frames);
+  for (std::size_t i = 0; i < frames; ++i) {
+    pcm[2 * i] = pcmOf(left[i]);
+    pcm[2 * i + 1] = pcmOf(right[i]);
+  }
+  return fromSamples(std::move(pcm), 2, std::move(name));
 }
 
 AudioClipPtr AudioClip::loadWav(const std::string& path) {

@@ -22,6 +22,10 @@ class AudioClip {
   // Floats in [-1, 1], clamped; the usual way for sounds made by code.
   static AudioClipPtr fromFloats(const std::vector<float>& samples, int channels,
                                  std::string name = {});
+  // Two sides of floats, interleaved into a stereo clip as fromFloats would; no interleaved float
+  // copy is made, which matters for minutes of music. Frames past the shorter side are dropped.
+  static AudioClipPtr fromStereoFloats(const std::vector<float>& left,
+                                       const std::vector<float>& right, std::string name = {});
   // Any WAV the platform can read, converted to this format. Null (and a log line) on failure.
   static AudioClipPtr loadWav(const std::string& path);
 

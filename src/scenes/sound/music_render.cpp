@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 #include <tuple>
+#include <vector>
 
 #include "engine/audio/synth.h"
 #include "engine/time/random.h"
@@ -34,9 +35,26 @@ bool isDrum(Instrument instrument) {
   return instrument >= Instrument::Kick;
 }
 
+// The track is mixed this many frames at a time (an even number: the room works on pairs).
+constexpr std::size_t kBlockFrames = 8192;
+
 struct Buses {
   Stereo dry, room, echo;
   explicit Buses(std::size_t frames) : dry(frames), room(frames), echo(frames) {}
+  void clear() {
+    for (Stereo* bus : {&dry, &room, &echo}) {
+      std::fill(bus->left.begin(), bus->left.end(), 0.0f);
+      std::fill(bus->right.begin(), bus->right.end(), 0.0f);
+    }
+  }
+};
+
+// One note as the mixer places it: when, how loud into each bus, and where.
+struct Hit {
+  const Samples* sound;
+  std::size_t at;
+  float gain, roomGain, echoGain;  // a send of 0 is not mixed at all
+  float pan;
 };
 
 // Songs repeat their chords: a note of the same pitch, length and strike renders once. The
@@ -68,20 +86,27 @@ class NoteCache {
   std::map<Key, Samples> notes_;
 };
 
-void playPart(const Part& part, const Song& song, engine::Random& feel, NoteCache& cache,
-              Buses& buses) {
+void scorePart(const Part& part, const Song& song, engine::Random& feel, NoteCache& cache,
+               std::vector<Hit>& hits) {
   const double beatSeconds = song.secondsPerBeat();
   for (const Note& note : part.notes) {
     double late = isDrum(part.instrument) ? 0.0 : feel.range(0.0f, 1.0f) * kLatestSeconds;
     std::size_t at = synth::frames(note.beat * beatSeconds + late);
     float gain = part.gain * note.velocity * (1.0f + feel.range(-kVelocitySpread, kVelocitySpread));
     const Samples& sound = cache.get(part.instrument, note, beatSeconds);
-    addPanned(buses.dry, sound, at, gain, part.pan);
-    if (part.roomSend > 0) {
-      addPanned(buses.room, sound, at, gain * part.roomSend, part.pan);
+    hits.push_back({&sound, at, gain, part.roomSend > 0 ? gain * part.roomSend : 0.0f,
+                    part.echoSend > 0 ? gain * part.echoSend : 0.0f, part.pan});
+  }
+}
+
+void playHits(const std::vector<Hit>& hits, std::size_t start, std::size_t frames, Buses& buses) {
+  for (const Hit& hit : hits) {
+    addPanned(buses.dry, start, frames, *hit.sound, hit.at, hit.gain, hit.pan);
+    if (hit.roomGain != 0) {
+      addPanned(buses.room, start, frames, *hit.sound, hit.at, hit.roomGain, hit.pan);
     }
-    if (part.echoSend > 0) {
-      addPanned(buses.echo, sound, at, gain * part.echoSend, part.pan);
+    if (hit.echoGain != 0) {
+      addPanned(buses.echo, start, frames, *hit.sound, hit.at, hit.echoGain, hit.pan);
     }
   }
 }
@@ -113,27 +138,46 @@ void fadeEnds(Stereo& mix) {
 
 Stereo mixSong(const Song& song) {
   const std::size_t loopFrames = synth::frames(song.seconds());
-  Buses buses(loopFrames + synth::frames(kTailSeconds + song.roomSeconds));
+  const std::size_t frames = loopFrames + synth::frames(kTailSeconds + song.roomSeconds);
   // The feel is seeded by the song, so each track renders the same every run.
   engine::Random feel(seedOf(song.name));
   NoteCache cache;
+  std::vector<Hit> hits;
   for (const Part& part : song.parts) {
-    playPart(part, song, feel, cache, buses);
+    scorePart(part, song, feel, cache, hits);
   }
-  Stereo echoes = pingPong(buses.echo, song.echoBeats * song.secondsPerBeat(), song.echoFeedback);
-  addStereo(buses.room, echoes, kEchoIntoRoom);
-  Stereo mix = std::move(buses.dry);
-  addStereo(mix, echoes, 1.0f);
-  addStereo(mix, reverb(buses.room, song.roomSeconds, kRoomDamping), 1.0f);
+  // A loop has everything past its end folded back onto its start, so notes and echoes that
+  // ring over the end sound under the beginning, as they would on the next time round.
+  Stereo mix(song.loop ? loopFrames : frames);
+  if (mix.size() == 0) {
+    return mix;
+  }
+  Buses buses(kBlockFrames);
+  PingPong echo(song.echoBeats * song.secondsPerBeat(), song.echoFeedback);
+  Reverb room(song.roomSeconds, kRoomDamping);
+  for (std::size_t start = 0; start < frames; start += kBlockFrames) {
+    const std::size_t count = std::min(kBlockFrames, frames - start);
+    buses.clear();
+    playHits(hits, start, count, buses);
+    echo.process(buses.echo, count);
+    addStereo(buses.room, buses.echo, count, kEchoIntoRoom);
+    addStereo(buses.dry, buses.echo, count, 1.0f);
+    room.process(buses.room, count);
+    addStereo(buses.dry, buses.room, count, 1.0f);
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::size_t to = (start + i) % mix.size();
+      mix.left[to] += buses.dry.left[i];
+      mix.right[to] += buses.dry.right[i];
+    }
+  }
   if (!song.loop) {
     trimSilence(mix);
     master(mix, song.peak);
     fadeEnds(mix);
     return mix;
   }
-  Stereo loop = foldLoop(mix, loopFrames);
-  master(loop, song.peak);
-  return loop;
+  master(mix, song.peak);
+  return mix;
 }
 
 engine::AudioClipPtr renderSong(const Song& song) {

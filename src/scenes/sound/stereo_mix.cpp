@@ -19,65 +19,53 @@ constexpr int kRightSpread = 23;  // frames the right room's delays are longer
 constexpr std::array<int, 4> kCombFrames{1557, 1617, 1491, 1422};
 constexpr std::array<int, 2> kAllpassFrames{556, 441};
 
-class Comb {
- public:
-  Comb(int frames, float feedback, float damping)
-      : buffer_(static_cast<std::size_t>(frames)), feedback_(feedback), damping_(damping) {}
-  float process(float input) {
-    float out = buffer_[at_];
-    store_ = out * (1 - damping_) + store_ * damping_;
-    buffer_[at_] = input + store_ * feedback_;
-    if (++at_ == buffer_.size()) {
-      at_ = 0;
-    }
-    return out;
-  }
-
- private:
-  Samples buffer_;
-  float feedback_, damping_;
-  float store_ = 0;
-  std::size_t at_ = 0;
-};
-
-class Allpass {
- public:
-  explicit Allpass(int frames) : buffer_(static_cast<std::size_t>(frames)) {}
-  float process(float input) {
-    float delayed = buffer_[at_];
-    float out = delayed - input;
-    buffer_[at_] = input + delayed * kAllpassGain;
-    if (++at_ == buffer_.size()) {
-      at_ = 0;
-    }
-    return out;
-  }
-
- private:
-  Samples buffer_;
-  std::size_t at_ = 0;
-};
-
 // The room runs at half the rate: its echoes are dull by nature, and it costs half as much.
-Samples room(const Samples& dry, float seconds, float damping, int spread) {
-  constexpr int kRate = synth::kSampleRate / 2;
-  std::vector<Comb> combs;
+constexpr int kRoomRate = synth::kSampleRate / 2;
+
+}  // namespace
+
+Reverb::Comb::Comb(int frames, float feedback, float damping)
+    : buffer_(static_cast<std::size_t>(frames)), feedback_(feedback), damping_(damping) {}
+
+float Reverb::Comb::process(float input) {
+  float out = buffer_[at_];
+  store_ = out * (1 - damping_) + store_ * damping_;
+  buffer_[at_] = input + store_ * feedback_;
+  if (++at_ == buffer_.size()) {
+    at_ = 0;
+  }
+  return out;
+}
+
+Reverb::Allpass::Allpass(int frames) : buffer_(static_cast<std::size_t>(frames)) {}
+
+float Reverb::Allpass::process(float input) {
+  float delayed = buffer_[at_];
+  float out = delayed - input;
+  buffer_[at_] = input + delayed * kAllpassGain;
+  if (++at_ == buffer_.size()) {
+    at_ = 0;
+  }
+  return out;
+}
+
+Reverb::Side::Side(float seconds, float damping, int spread) {
   for (int frames : kCombFrames) {
     // Feedback for a 60 dB fall over `seconds`: g^(T / d) = 1e-3.
     int length = (frames + spread) / 2;
-    float delay = static_cast<float>(length) / kRate;
+    float delay = static_cast<float>(length) / kRoomRate;
     float feedback = std::pow(1e-3f, delay / std::max(seconds, 0.05f));
     combs.emplace_back(length, feedback, damping);
   }
-  std::vector<Allpass> allpasses;
   allpasses.reserve(std::size(kAllpassFrames));
   for (int frames : kAllpassFrames) {
     allpasses.emplace_back((frames + spread) / 2);
   }
-  Samples wet(dry.size());
-  float last = 0;
-  for (std::size_t i = 0; i + 1 < dry.size(); i += 2) {
-    float input = 0.5f * (dry[i] + dry[i + 1]);
+}
+
+void Reverb::Side::process(Samples& samples, std::size_t frames) {
+  for (std::size_t i = 0; i + 1 < frames; i += 2) {
+    float input = 0.5f * (samples[i] + samples[i + 1]);
     float sum = 0;
     for (Comb& comb : combs) {
       sum += comb.process(input);
@@ -86,12 +74,46 @@ Samples room(const Samples& dry, float seconds, float damping, int spread) {
       sum = allpass.process(sum);
     }
     sum /= static_cast<float>(combs.size());
-    wet[i] = 0.5f * (last + sum);  // back to the full rate, midway between two outputs
-    wet[i + 1] = sum;
+    samples[i] = 0.5f * (last + sum);  // back to the full rate, midway between two outputs
+    samples[i + 1] = sum;
     last = sum;
   }
-  return wet;
+  if (frames % 2 == 1) {
+    samples[frames - 1] = 0;  // a track's odd last frame has no pair: the room is silent there
+  }
 }
+
+Reverb::Reverb(float seconds, float damping)
+    : left_(seconds, damping, 0), right_(seconds, damping, kRightSpread) {}
+
+void Reverb::process(Stereo& block, std::size_t frames) {
+  left_.process(block.left, frames);
+  right_.process(block.right, frames);
+}
+
+PingPong::PingPong(double delaySeconds, float feedback)
+    : feedback_(feedback),
+      dry_(std::max<std::size_t>(1, synth::frames(delaySeconds))),
+      wet_(dry_.size()) {}
+
+void PingPong::process(Stereo& block, std::size_t frames) {
+  for (std::size_t i = 0; i < frames; ++i) {
+    // The first repeat comes from the left; each side then echoes the other's last repeat.
+    // The ring holds silence until a whole delay has passed.
+    float mono = 0.5f * (dry_.left[at_] + dry_.right[at_]);
+    float left = mono + feedback_ * wet_.right[at_];
+    float right = feedback_ * wet_.left[at_];
+    dry_.left[at_] = block.left[i];
+    dry_.right[at_] = block.right[i];
+    wet_.left[at_] = block.left[i] = left;
+    wet_.right[at_] = block.right[i] = right;
+    if (++at_ == dry_.size()) {
+      at_ = 0;
+    }
+  }
+}
+
+namespace {
 
 // The mean is the standing offset; taking it out leaves the loop's seam as it was.
 void removeOffset(Samples& loop) {
@@ -128,54 +150,27 @@ void scaleBoth(Stereo& mix, float gain) {
 
 }  // namespace
 
-void addPanned(Stereo& into, const Samples& sound, std::size_t atFrame, float gain, float pan) {
+void addPanned(Stereo& into, std::size_t intoStart, std::size_t frames, const Samples& sound,
+               std::size_t atFrame, float gain, float pan) {
+  const std::size_t begin = std::max(intoStart, atFrame);
+  const std::size_t end = std::min(intoStart + frames, atFrame + sound.size());
+  if (begin >= end) {
+    return;
+  }
   float angle = kQuarterPi * (std::clamp(pan, -1.0f, 1.0f) + 1.0f);
   float toLeft = gain * std::cos(angle);
   float toRight = gain * std::sin(angle);
-  std::size_t end = std::min(into.size(), atFrame + sound.size());
-  for (std::size_t i = atFrame; i < end; ++i) {
-    into.left[i] += toLeft * sound[i - atFrame];
-    into.right[i] += toRight * sound[i - atFrame];
+  for (std::size_t i = begin; i < end; ++i) {
+    into.left[i - intoStart] += toLeft * sound[i - atFrame];
+    into.right[i - intoStart] += toRight * sound[i - atFrame];
   }
 }
 
-void addStereo(Stereo& into, const Stereo& sound, float gain) {
-  std::size_t end = std::min(into.size(), sound.size());
-  for (std::size_t i = 0; i < end; ++i) {
+void addStereo(Stereo& into, const Stereo& sound, std::size_t frames, float gain) {
+  for (std::size_t i = 0; i < frames; ++i) {
     into.left[i] += gain * sound.left[i];
     into.right[i] += gain * sound.right[i];
   }
-}
-
-Stereo reverb(const Stereo& dry, float seconds, float damping) {
-  Stereo wet;
-  wet.left = room(dry.left, seconds, damping, 0);
-  wet.right = room(dry.right, seconds, damping, kRightSpread);
-  return wet;
-}
-
-Stereo pingPong(const Stereo& dry, double delaySeconds, float feedback) {
-  std::size_t delay = std::max<std::size_t>(1, synth::frames(delaySeconds));
-  Stereo wet(dry.size());
-  for (std::size_t i = delay; i < dry.size(); ++i) {
-    // The first repeat comes from the left; each side then echoes the other's last repeat.
-    float mono = 0.5f * (dry.left[i - delay] + dry.right[i - delay]);
-    wet.left[i] = mono + feedback * wet.right[i - delay];
-    wet.right[i] = feedback * wet.left[i - delay];
-  }
-  return wet;
-}
-
-Stereo foldLoop(const Stereo& mix, std::size_t loopFrames) {
-  Stereo loop(loopFrames);
-  if (loopFrames == 0) {
-    return loop;
-  }
-  for (std::size_t i = 0; i < mix.size(); ++i) {
-    loop.left[i % loopFrames] += mix.left[i];
-    loop.right[i % loopFrames] += mix.right[i];
-  }
-  return loop;
 }
 
 void master(Stereo& mix, float peak) {
@@ -195,12 +190,7 @@ void master(Stereo& mix, float peak) {
 }
 
 engine::AudioClipPtr toStereoClip(const Stereo& mix, std::string name) {
-  Samples interleaved(2 * mix.size());
-  for (std::size_t i = 0; i < mix.size(); ++i) {
-    interleaved[2 * i] = mix.left[i];
-    interleaved[2 * i + 1] = mix.right[i];
-  }
-  return engine::AudioClip::fromFloats(interleaved, 2, std::move(name));
+  return engine::AudioClip::fromStereoFloats(mix.left, mix.right, std::move(name));
 }
 
 }  // namespace scenes::sound

@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <sstream>
@@ -14,7 +15,10 @@ namespace scenes::town {
 namespace {
 
 constexpr int kAtlasWidth = 2048;
-constexpr int kAtlasHeight = 2304;
+// The atlas is as tall as its rows need, rounded up to this many pixels (so the half-size backs
+// and the first mipmap levels stay whole), and never taller than the most a texture may be.
+constexpr int kHeightStep = 16;
+constexpr int kMaxAtlasHeight = 4096;
 constexpr int kGutter = 8;  // transparent pixels round each face, so mipmaps do not bleed
 constexpr int kBladeWidth = 320;
 constexpr int kBladeHeight = 64;
@@ -120,13 +124,14 @@ void mirror(engine::Image& image) {
   }
 }
 
-class Packer {
+// Rows of pictures of one height, left to right, each with its gutter.
+class Shelves {
  public:
-  explicit Packer(engine::Image& atlas) : atlas_(atlas) {}
+  explicit Shelves(int width) : width_(width) {}
 
-  // Places a picture of the given size in the next free spot of a row of that height.
+  // The top left of the next free spot for a picture of the given size.
   glm::ivec2 place(int width, int height) {
-    if (x_ + width + 2 * kGutter > atlas_.width || height != rowHeight_) {
+    if (x_ + width + 2 * kGutter > width_ || height != rowHeight_) {
       if (rowHeight_ > 0) {
         y_ += rowHeight_ + 2 * kGutter;
       }
@@ -135,15 +140,28 @@ class Packer {
     }
     const glm::ivec2 at{x_ + kGutter, y_ + kGutter};
     x_ += width + 2 * kGutter;
-    if (at.y + height > atlas_.height) {
-      spdlog::error("the sign atlas is full; later signs stay blank");
-      return {0, 0};
-    }
     return at;
   }
+  // Pixels from the top to the bottom of the last row, its gutter included.
+  int height() const { return rowHeight_ > 0 ? y_ + rowHeight_ + 2 * kGutter : y_; }
+
+ private:
+  int width_;
+  int x_ = 0;
+  int y_ = 0;
+  int rowHeight_ = 0;
+};
+
+class Packer {
+ public:
+  explicit Packer(engine::Image& atlas) : atlas_(atlas), shelves_(atlas.width) {}
 
   SignRect blit(const engine::Image& picture, glm::vec2 metres) {
-    const glm::ivec2 at = place(picture.width, picture.height);
+    glm::ivec2 at = shelves_.place(picture.width, picture.height);
+    if (at.y + picture.height > atlas_.height) {
+      spdlog::error("the sign atlas is full; later signs stay blank");
+      at = {0, 0};
+    }
     for (int y = 0; y < picture.height; ++y) {
       for (int x = 0; x < picture.width; ++x) {
         const std::uint8_t* src =
@@ -163,9 +181,7 @@ class Packer {
 
  private:
   engine::Image& atlas_;
-  int x_ = 0;
-  int y_ = 0;
-  int rowHeight_ = 0;
+  Shelves shelves_;
 };
 
 engine::Image blank(int width, int height, Rgba fill) {
@@ -250,6 +266,23 @@ engine::ImagePtr silhouettes(const engine::Image& atlas) {
   return backs;
 }
 
+// The rows the faces, blades and panels take, laid out as buildSignAtlas will lay them: a
+// fixed-height atlas would be mostly empty or too small as the map's streets come and go.
+int atlasHeight(std::size_t streets, std::size_t panels) {
+  Shelves shelves(kAtlasWidth);
+  for (const FaceDesign& design : faceDesigns()) {
+    shelves.place(design.pixels.x, design.pixels.y);
+  }
+  for (std::size_t i = 0; i < streets; ++i) {
+    shelves.place(kBladeWidth, kBladeHeight);
+  }
+  for (std::size_t i = 0; i < panels; ++i) {
+    shelves.place(kPanelWidth, kPanelHeight);
+  }
+  const int rounded = (shelves.height() + kHeightStep - 1) / kHeightStep * kHeightStep;
+  return std::clamp(rounded, kHeightStep, kMaxAtlasHeight);
+}
+
 }  // namespace
 
 SignFace SignAtlas::speedFace(float mph) const {
@@ -276,7 +309,7 @@ SignAtlas buildSignAtlas(const std::filesystem::path& assetRoot,
                          const std::vector<PanelDesign>& panels) {
   SignAtlas atlas;
   atlas.image = std::make_shared<engine::Image>();
-  atlas.image->resize(kAtlasWidth, kAtlasHeight);
+  atlas.image->resize(kAtlasWidth, atlasHeight(streets.size(), panels.size()));
   Packer packer(*atlas.image);
   SignLettering text;
   if (!text.usable()) {

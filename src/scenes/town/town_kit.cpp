@@ -2,7 +2,12 @@
 
 #include <spdlog/spdlog.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <chrono>
+#include <future>
 #include <map>
 #include <mutex>
 
@@ -39,11 +44,17 @@ std::unique_ptr<TownKit> buildKit(const std::filesystem::path& assetRoot) {
   auto kit = std::make_unique<TownKit>(
       game::map::MapModel::load(assetRoot / game::map::MapModel::kTownFile));
   findBounds(*kit);
-  kit->atlas = buildSignAtlas(assetRoot, streetNames(kit->map), signPanels());
+  // The sign faces take a third of the build and share nothing with the ground and the
+  // buildings, so they are drawn on their own thread meanwhile; the signs are placed after.
+  std::future<SignAtlas> atlas =
+      std::async(std::launch::async, [&assetRoot, streets = streetNames(kit->map)] {
+        return buildSignAtlas(assetRoot, streets, signPanels());
+      });
   TileMeshes tiles(kTileSize);
   addRoadSurfaces(*kit, tiles);
   addTerrain(*kit, tiles);
   addBuildings(*kit, tiles);
+  kit->atlas = atlas.get();
   addStreetFurniture(*kit, tiles);
   addJunctionSigns(*kit, tiles);
   addSignals(*kit, tiles);
@@ -65,6 +76,14 @@ std::unique_ptr<TownKit> buildKit(const std::filesystem::path& assetRoot) {
   return kit;
 }
 
+// The build's scratch (every tile's builders, the sign pictures) is freed by now, but the
+// allocator keeps the pages for later; some 20 MB of them go back to the system here.
+void returnFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
 }  // namespace
 
 const TownKit& townKit(const std::filesystem::path& assetRoot) {
@@ -74,6 +93,7 @@ const TownKit& townKit(const std::filesystem::path& assetRoot) {
   auto& kit = kits[assetRoot];
   if (!kit) {
     kit = buildKit(assetRoot);
+    returnFreedMemory();
   }
   return *kit;
 }
