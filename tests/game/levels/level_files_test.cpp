@@ -96,8 +96,8 @@ TEST(LevelFilesTest, EveryZoneSignByTheRouteFacesTheCarThatDrivesIt) {
 }
 
 TEST(LevelFilesTest, ASignWarnsTheApproachOfAForbiddenLeftTurnAtTheJunctionBefore) {
-  // Lesson 56 forbids the left turn from Hill Rd onto Central Ave, up across the tracks; the
-  // zone waits at the far end of Central Ave's first block, the sign where the turn is made.
+  // Lesson 56 forbids the left turn from Hill Rd onto East St, up across the tracks; the zone
+  // waits at the far end of East St's first block, the sign where the turn is made.
   const LevelLayout lesson = loadLevel(kAssets / kLevelFolder / "Level_1_56.json", town());
   const auto tracks = std::find_if(lesson.zones.begin(), lesson.zones.end(), [](const auto& z) {
     return z.line.zone == "no_left_across_tracks";
@@ -105,11 +105,11 @@ TEST(LevelFilesTest, ASignWarnsTheApproachOfAForbiddenLeftTurnAtTheJunctionBefor
   ASSERT_NE(tracks, lesson.zones.end());
   ASSERT_EQ(tracks->signs.size(), 1u);
   const SignPost& sign = tracks->signs[0];
-  const glm::vec3 oakAndHill{200, 0, 400};
+  const glm::vec3 bend{400, 0, 400};  // where Hill Rd meets Dogwood St and East St
   // West of the junction on the south kerb of Hill Rd, facing the eastbound cars.
-  EXPECT_LT(sign.base.x, oakAndHill.x - 5);
-  EXPECT_GT(sign.base.x, oakAndHill.x - 25);
-  EXPECT_LT(sign.base.z, oakAndHill.z);
+  EXPECT_LT(sign.base.x, bend.x - 5);
+  EXPECT_GT(sign.base.x, bend.x - 25);
+  EXPECT_LT(sign.base.z, bend.z);
   EXPECT_NEAR(sign.facing, 270.0f, 1.0f);
 }
 
