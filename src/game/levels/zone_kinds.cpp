@@ -58,6 +58,12 @@ ZoneKind saying(ZoneKind k) {
   return k;
 }
 
+// A kind whose sign speaks to other traffic than the judged (see SignAudience).
+ZoneKind speakingTo(ZoneKind k, SignAudience audience) {
+  k.audience = audience;
+  return k;
+}
+
 }  // namespace
 
 std::vector<ZoneKind> make::signZones() {
@@ -66,8 +72,9 @@ std::vector<ZoneKind> make::signZones() {
   std::vector<ZoneKind> kinds{
       kind("no_entry", P::Gate, A::Lanes, true, "menu/sign_no_entry", Paint::None,
            oneWay([](OneWay&) {})),
-      kind("no_u_turn", P::Gate, A::Lanes, true, "menu/sign_no_u_turn", Paint::None,
-           oneWay([](OneWay& r) { r.isNoUTurn = true; })),
+      speakingTo(kind("no_u_turn", P::Gate, A::Lanes, true, "menu/sign_no_u_turn", Paint::None,
+                      oneWay([](OneWay& r) { r.isNoUTurn = true; })),
+                 SignAudience::Oncoming),
       kind("do_not_pass", P::Stretch, A::Lanes, true, "", Paint::DoubleYellow,
            oneWay([](OneWay& r) { r.isDoNotPass = true; })),
       kind("keep_right", P::Gate, A::Lanes, true, "menu/sign_keep_right", Paint::None,
@@ -80,8 +87,10 @@ std::vector<ZoneKind> make::signZones() {
            oneWay([](OneWay& r) { r.isCentralLane = true; })),
       // The rail reasons come after the entry restriction's, which every zone without the
       // sign flag takes: these zones carry the flag so that their own reason is the one shown.
-      kind("no_left_across_tracks", P::Arm, A::Lanes, true, "menu/sign_railroad", Paint::None,
-           oneWay([](OneWay& r) { r.isStopSign = r.isNoLeftTurnAcrossTracks = true; })),
+      speakingTo(
+          kind("no_left_across_tracks", P::Arm, A::Lanes, true, "signs/no_left_turn", Paint::None,
+               oneWay([](OneWay& r) { r.isStopSign = r.isNoLeftTurnAcrossTracks = true; })),
+          SignAudience::LeftTurner),
       kind("tracks", P::Stretch, A::Carriageway, true, "menu/sign_railroad", Paint::None,
            oneWay([](OneWay& r) { r.isStopSign = r.isDontDriveonTracks = true; })),
       kind("road_sign", P::Gate, A::Lanes, true, "", Paint::None,
@@ -98,8 +107,9 @@ std::vector<ZoneKind> make::signZones() {
                              Paint::Hatched, restrictedArea()),
                         {}, {"signalDodge"})),
       kind("bike_distance", P::Stretch, A::Lanes, false, "", Paint::None, keepAway(true)),
-      kind("school_bus_stop", P::Stretch, A::Lanes, false, "menu/sign_school", Paint::None,
-           keepAway(false)),
+      speakingTo(kind("school_bus_stop", P::Stretch, A::Lanes, false, "menu/sign_school",
+                      Paint::None, keepAway(false)),
+                 SignAudience::Oncoming),
   };
   return kinds;
 }

@@ -50,6 +50,14 @@ enum class Shape {
   Flagger,   // 0: the approach; 1: the flagger's zone, from the approach to past the flagger
 };
 
+// The traffic a kind's sign speaks to: the driver who could break the rule must see it first.
+enum class SignAudience {
+  Judged,      // the traffic running the judged way
+  Oncoming,    // the traffic running against it: a U-turn gate judges the cars after their
+               // turn, a bus's keep-away stretch the lanes an overtaker pulls into
+  LeftTurner,  // the approach of the junction before the arm from which a left turn leads onto it
+};
+
 using Behaviour = std::function<void(engine::Object& zone, const RuleLine& line)>;
 // The sign a line of the kind puts up, when it depends on the line (a speed limit's number).
 using SignChoice = std::function<std::string(const RuleLine& line)>;
@@ -66,8 +74,9 @@ struct ZoneKind {
   bool needsSay = false;            // the line carries its own message
   Shape shape = Shape::Single;
   bool hovOnly = false;  // only the high-occupancy lane of the judged direction
-  SignChoice signFor;    // overrides `sign` when set
-  Behaviour attach;      // empty while the kind's behaviour is not built yet
+  SignAudience audience = SignAudience::Judged;
+  SignChoice signFor;  // overrides `sign` when set
+  Behaviour attach;    // empty while the kind's behaviour is not built yet
 };
 
 // The name of volume `index` under a zone object, as the scene builder makes it.

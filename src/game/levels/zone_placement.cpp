@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "game/levels/level_geometry.h"
 #include "game/levels/level_loader.h"
@@ -25,6 +26,10 @@ constexpr float kStopperDepth = 2.0f;      // m
 constexpr float kFlaggerApproach = 15.0f;  // m before the flagger where a car may stop
 constexpr float kFlaggerBeyond = 8.0f;     // m past the flagger that its zone still covers
 constexpr float kGroundReach = 40.0f;      // m from a lane that a box still takes its height from
+constexpr float kArmSignBack = 1.0f;       // m behind the stop line
+// m behind the stop line: clear of a sign the town puts up there for the junction's control
+constexpr float kTurnSignBack = 5.0f;
+constexpr float kLeftTurnFit = 0.7f;  // cosine: how nearly a turn must run to the left
 
 const map::Road& roadNamed(const map::MapModel& map, const std::string& name, int& index) {
   index = map.findRoad(name);
@@ -59,6 +64,11 @@ Volume boxAcross(const map::Road& road, float from, float to, std::pair<float, f
   return {(a + b) * 0.5f,
           map::headingOf(d / std::max(length, 1e-3f)),
           {band.second - band.first, kZoneHeight, length}};
+}
+
+// Whether the traffic the kind's sign speaks to runs the road forward, given the judged way.
+bool signWay(const ZoneKind& kind, bool judgedForward) {
+  return kind.audience == SignAudience::Oncoming ? !judgedForward : judgedForward;
 }
 
 std::string pictureOf(const ZoneKind& kind, const RuleLine& line) {
@@ -123,9 +133,10 @@ void placeStretch(const map::MapModel& map, const RuleLine& line, const ZoneKind
   }
   const std::string picture = pictureOf(kind, line);
   if (!picture.empty()) {
-    const float start = forward ? open.front().from : open.back().to;
-    const float before = forward ? std::max(0.0f, start - kSignAhead) : start + kSignAhead;
-    zone.signs.push_back(signAt(road, std::min(before, road.centre.length()), forward, picture));
+    const bool way = signWay(kind, forward);
+    const float start = way ? open.front().from : open.back().to;
+    const float before = way ? std::max(0.0f, start - kSignAhead) : start + kSignAhead;
+    zone.signs.push_back(signAt(road, std::min(before, road.centre.length()), way, picture));
   }
 }
 
@@ -158,9 +169,10 @@ void placeGate(const map::MapModel& map, const RuleLine& line, const ZoneKind& k
   }
   const std::string picture = pictureOf(kind, line);
   if (!picture.empty()) {
-    const float before = forward ? line.at - kSignAhead : line.at + kSignAhead;
+    const bool way = signWay(kind, forward);
+    const float before = way ? line.at - kSignAhead : line.at + kSignAhead;
     zone.signs.push_back(
-        signAt(road, std::clamp(before, 0.0f, road.centre.length()), forward, picture));
+        signAt(road, std::clamp(before, 0.0f, road.centre.length()), way, picture));
   }
 }
 
@@ -193,6 +205,52 @@ const map::Arm& armNamed(const map::Junction& junction, const std::string& name)
                      ", which has two; add the side it leaves toward, as '" + roadName + "/N'"};
   }
   return *found;
+}
+
+// A sign by the kerb right of the traffic arriving on `arm`, `back` metres behind its stop line.
+SignPost signOnArm(const map::Junction& junction, const map::Arm& arm, float back,
+                   const std::string& picture) {
+  const glm::vec2 side = map::leftOf(arm.outward) * (arm.halfLeft + kSignSetBack);
+  const glm::vec2 behind = arm.outward * (arm.stopAt + back);
+  return {junction.centre + glm::vec3(behind.x + side.x, 0, behind.y + side.y),
+          map::headingOf(arm.outward), picture};
+}
+
+// The junction at the far end of `arm`'s road piece, and its approach from which a left turn
+// leads onto that piece toward `junction`: where a driver decides on the turn a rule forbids.
+std::pair<const map::Junction&, const map::Arm&> leftTurnApproach(const map::MapModel& map,
+                                                                  const map::Junction& junction,
+                                                                  const map::Arm& arm) {
+  const map::Segment& piece = map.segments()[static_cast<std::size_t>(arm.segment)];
+  const int here = static_cast<int>(&junction - map.junctions().data());
+  const int far = piece.startJunction == here ? piece.endJunction : piece.startJunction;
+  if (far == map::kNone) {
+    throw PlaceError{"needs a junction before " + arm.road + " to turn left from"};
+  }
+  const map::Junction& before = map.junctions()[static_cast<std::size_t>(far)];
+  const map::Arm* onto = nullptr;
+  for (const map::Arm& a : before.arms) {
+    if (a.segment == arm.segment) {
+      onto = &a;
+    }
+  }
+  if (onto == nullptr) {
+    throw PlaceError{"needs a junction before " + arm.road + " to turn left from"};
+  }
+  const map::Arm* best = nullptr;
+  float bestFit = kLeftTurnFit;
+  for (const map::Arm& a : before.arms) {
+    // Arriving on `a` runs against its outward; a left turn leaves toward the left of that.
+    const float fit = glm::dot(map::leftOf(-a.outward), onto->outward);
+    if (&a != onto && !a.lanesIn.empty() && fit > bestFit) {
+      best = &a;
+      bestFit = fit;
+    }
+  }
+  if (best == nullptr) {
+    throw PlaceError{"has no approach at " + before.name + " that turns left onto " + arm.road};
+  }
+  return {before, *best};
 }
 
 void placeArm(const map::MapModel& map, const RuleLine& line, const ZoneKind& kind,
@@ -236,11 +294,14 @@ void placeArm(const map::MapModel& map, const RuleLine& line, const ZoneKind& ki
   const bool townSign = (kind.name == "stop_sign" && arm.control == map::Control::Stop) ||
                         (kind.name == "yield_sign" && arm.control == map::Control::Yield);
   const std::string picture = pictureOf(kind, line);
-  if (!picture.empty() && !townSign) {
-    const glm::vec2 side = map::leftOf(arm.outward) * (arm.halfLeft + kSignSetBack);
-    const glm::vec3 base =
-        junction.centre + out * (arm.stopAt + 1.0f) + glm::vec3(side.x, 0, side.y);
-    zone.signs.push_back({base, map::headingOf(arm.outward), picture});
+  if (picture.empty() || townSign) {
+    return;
+  }
+  if (kind.audience == SignAudience::LeftTurner) {
+    const auto [before, approach] = leftTurnApproach(map, junction, arm);
+    zone.signs.push_back(signOnArm(before, approach, kTurnSignBack, picture));
+  } else {
+    zone.signs.push_back(signOnArm(junction, arm, kArmSignBack, picture));
   }
 }
 

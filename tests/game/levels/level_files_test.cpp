@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -51,6 +52,65 @@ TEST(LevelFilesTest, EveryShippedLevelLoadsAndItsRoutePlans) {
     }
     EXPECT_GE(level.file.totalNoOfRules(), 1);
   }
+}
+
+// The route point nearest `where` and the way the route runs there.
+struct RoutePass {
+  float distance = 1e9f;
+  glm::vec2 travel{0};
+};
+
+RoutePass passBy(const map::Route& route, glm::vec2 where) {
+  RoutePass best;
+  for (std::size_t i = 1; i < route.points.size(); ++i) {
+    const glm::vec2 a = map::ground(route.points[i - 1]);
+    const glm::vec2 b = map::ground(route.points[i]);
+    const float d = glm::distance(a, where);
+    if (d < best.distance && glm::distance(a, b) > 0.1f) {
+      best = {d, glm::normalize(b - a)};
+    }
+  }
+  return best;
+}
+
+TEST(LevelFilesTest, EveryZoneSignByTheRouteFacesTheCarThatDrivesIt) {
+  // A sign the route passes within this reach is one the player is meant to read.
+  constexpr float kBesideRoute = 12.0f;  // m: across a street and its pavement
+  scenes::tasks::registerTaskKinds();
+  scenes::traffic::registerRoadUserKinds();
+  for (const auto& file : levelFiles(kAssets / kLevelFolder)) {
+    const LevelLayout level = loadLevel(file, town());
+    for (const PlacedZone& zone : level.zones) {
+      for (const SignPost& sign : zone.signs) {
+        const RoutePass pass = passBy(level.route, map::ground(sign.base));
+        if (pass.distance > kBesideRoute) {
+          continue;
+        }
+        // The face looks against the player's way, so the player meets it face on.
+        EXPECT_LT(glm::dot(map::directionOf(sign.facing), pass.travel), 0.0f)
+            << file.filename().string() << " rule " << zone.line.index + 1 << " (" << zone.line.zone
+            << ") " << sign.picture;
+      }
+    }
+  }
+}
+
+TEST(LevelFilesTest, ASignWarnsTheApproachOfAForbiddenLeftTurnAtTheJunctionBefore) {
+  // Lesson 56 forbids the left turn from Hill Rd onto East St, up across the tracks; the zone
+  // waits at the far end of East St's first block, the sign where the turn is made.
+  const LevelLayout lesson = loadLevel(kAssets / kLevelFolder / "Level_1_56.json", town());
+  const auto tracks = std::find_if(lesson.zones.begin(), lesson.zones.end(), [](const auto& z) {
+    return z.line.zone == "no_left_across_tracks";
+  });
+  ASSERT_NE(tracks, lesson.zones.end());
+  ASSERT_EQ(tracks->signs.size(), 1u);
+  const SignPost& sign = tracks->signs[0];
+  const glm::vec3 bend{400, 0, 400};  // where Hill Rd meets Dogwood St and East St
+  // West of the junction on the south kerb of Hill Rd, facing the eastbound cars.
+  EXPECT_LT(sign.base.x, bend.x - 5);
+  EXPECT_GT(sign.base.x, bend.x - 25);
+  EXPECT_LT(sign.base.z, bend.z);
+  EXPECT_NEAR(sign.facing, 270.0f, 1.0f);
 }
 
 TEST(LevelFilesTest, RulesCountedAreTheBeltAndEveryCountingZone) {
