@@ -17,13 +17,13 @@ namespace scenes::levels {
 
 namespace {
 
-constexpr float kCompassLift = 0.8f;  // m above its mount, so it shows over the roof
+constexpr float kCompassLift = 0.62f;  // m above its mount, so it shows over the roof
 // The compass is seen from the chase camera at a low angle, so it is long and thick enough to
 // read as an arrow over the roof (sizes before the mount's own scale).
-constexpr float kCompassLength = 0.6f;      // m, tail to tip
-constexpr float kCompassHalfWidth = 0.26f;  // m, across the head
+constexpr float kCompassLength = 0.45f;     // m, tail to tip
+constexpr float kCompassHalfWidth = 0.2f;   // m, across the head
 constexpr float kCompassThickness = 0.12f;  // m
-constexpr float kCompassTiltDeg = 50.0f;    // tip raised, to show its face to the camera behind
+constexpr float kCompassTiltDeg = 35.0f;    // tip raised, to show its face to the camera behind
 constexpr float kMapHeight = 60.0f;         // m above the car, low enough to see through the haze
 constexpr float kMapHalfHeight = 30.0f;     // m of town above and below the car on the map
 constexpr float kMapMarkDepth = 40.0f;      // m below the map camera
