@@ -213,7 +213,7 @@ Palette build(TimeOfDay time, const SignAtlas& atlas) {
   set(Slot::TreeLine, ringMaterial(glow.trees));
   // Far towers: windows a quarter of a near wall's size, as distance shrinks them, and fewer of
   // them lit than close by.
-  MaterialPtr skyline = wall(wallTextures(WallStyle::Office), glow.windows * 0.3f, {4, 4});
+  MaterialPtr skyline = wall(wallTextures(WallStyle::Office), glow.windows * 0.15f, {4, 4});
   skyline->color = glm::vec4(glow.skyline, 1.0f);
   skyline->fog = false;
   skyline->unlit = true;
