@@ -39,40 +39,76 @@ void alongBox(engine::Mesh& mesh, const game::map::Road& road, float along, floa
   solidBox(mesh, p + glm::vec3(0, up, 0), size, glm::degrees(std::atan2(d.x, d.y)), colour);
 }
 
-void tunnel(BuildingSink& sink, const game::map::Feature& f) {
-  const auto& road = roadOf(sink.kit, f);
-  const float half = halfWidth(road.section) + 0.6f;
-  engine::Mesh walls;
-  const glm::vec4 concrete{0.78f, 0.77f, 0.74f, 1};
+float yawAt(const game::map::Road& road, float along) {
+  const glm::vec2 d = road.centre.directionAt(along);
+  return glm::degrees(std::atan2(d.x, d.y));
+}
+
+// Inside the tube: tiled walls over raised walkways, a tiled roof, a band of colour at a
+// driver's eye, lamp strips along both walls and the roof, and the light they throw on the road.
+void tunnelInside(BuildingSink& sink, const game::map::Road& road, const game::map::Feature& f,
+                  float half, const glm::vec3& where) {
+  constexpr float kWalkway = 0.3f;    // m over the road: the kerbed walkway along each wall
+  constexpr float kBandAt = 1.2f;     // m up the wall: a stripe that gives the tube its speed
+  constexpr float kLampAt = 5.6f;     // m up the wall: the lamp strips
+  constexpr float kLampEvery = 8.0f;  // m between lamps
+  engine::Mesh walls, trim, lamps, glow;
+  const float inner = halfWidth(road.section);
+  const glm::vec4 roof{0.74f, 0.78f, 0.86f, 1};  // cooler: lit from below it turns warm
   for (float at = f.from; at < f.to; at += kStep) {
     const float len = std::min(kStep, f.to - at) + 0.05f;
     const float mid = at + len / 2;
     for (const float side : {-1.0f, 1.0f}) {
       alongBox(walls, road, mid, side * (half + 0.3f), kTunnelHeight / 2,
-               {0.6f, kTunnelHeight, len}, concrete);
+               {0.6f, kTunnelHeight, len}, glm::vec4(1));
       sink.solid(
           road.centre.offsetPointAt(mid, side * (half + 0.3f)) + glm::vec3(0, kTunnelHeight / 2, 0),
-          {0.6f, kTunnelHeight, len},
-          glm::degrees(std::atan2(road.centre.directionAt(mid).x, road.centre.directionAt(mid).y)),
-          true);
+          {0.6f, kTunnelHeight, len}, yawAt(road, mid), true);
+      const float walk = half - inner;
+      alongBox(walls, road, mid, side * (inner + walk / 2), kWalkway / 2, {walk, kWalkway, len},
+               glm::vec4(0.86f, 0.86f, 0.84f, 1));
+      alongBox(trim, road, mid, side * (half - 0.01f), kBandAt, {0.04f, 0.35f, len},
+               {0.12f, 0.42f, 0.72f, 1});
     }
-    alongBox(walls, road, mid, 0, kTunnelHeight + 0.4f, {2 * half + 1.2f, 0.8f, len}, concrete);
+    alongBox(walls, road, mid, 0, kTunnelHeight + 0.4f, {2 * half + 1.2f, 0.8f, len}, roof);
   }
-  // Portals: a thick face over each mouth, up into the hillside.
-  for (const float at : {f.from, f.to}) {
-    alongBox(walls, road, at, 0, kTunnelHeight + 4.0f, {2 * half + 6, 8.0f, 1.2f}, concrete);
+  for (float at = f.from + kLampEvery / 2; at < f.to - 2; at += kLampEvery) {
     for (const float side : {-1.0f, 1.0f}) {
-      alongBox(walls, road, at, side * (half + 2.0f), 6.0f, {3.4f, 12.0f, 1.2f}, concrete);
+      alongBox(lamps, road, at, side * (half - 0.06f), kLampAt, {0.12f, 0.22f, 2.6f}, glm::vec4(1));
+      // Each lamp washes its own side of the road.
+      const glm::vec3 p = road.centre.offsetPointAt(at, side * inner * 0.45f);
+      engine::MeshBuilder pool;
+      pool.setTransform(glm::rotate(glm::translate(glm::mat4(1), p + glm::vec3(0, 0.04f, 0)),
+                                    glm::radians(yawAt(road, at)), glm::vec3(0, 1, 0)))
+          .plane({inner * 1.3f, kLampEvery * 1.15f});
+      merge(glow, pool.mesh());
     }
+    alongBox(lamps, road, at, 0, kTunnelHeight - 0.05f, {0.5f, 0.1f, 2.4f}, glm::vec4(1));
   }
+  sink.add(where, Slot::TunnelWall, Layer::Structures, walls);
+  sink.add(where, Slot::Trim, Layer::Structures, trim);
+  sink.add(where, Slot::TunnelLamp, Layer::Structures, lamps);
+  sink.add(where, Slot::TunnelGlow, Layer::Structures, glow);
+}
+
+void tunnel(BuildingSink& sink, const game::map::Feature& f) {
+  const auto& road = roadOf(sink.kit, f);
+  const float half = halfWidth(road.section) + 0.6f;
   const glm::vec3 where = road.centre.pointAt((f.from + f.to) / 2);
-  sink.add(where, Slot::Concrete, Layer::Structures, walls);
-  // Lights along the roof, so the tube is lit by day and night alike.
-  engine::Mesh lights;
-  for (float at = f.from + 6; at < f.to - 4; at += 12) {
-    alongBox(lights, road, at, 0, kTunnelHeight - 0.05f, {0.5f, 0.1f, 2.4f}, glm::vec4(1));
+  tunnelInside(sink, road, f, half, where);
+  // Portals: a thick face over each mouth, up into the hillside, with a lit rim to aim for.
+  engine::Mesh portals, rims;
+  const glm::vec4 stone{0.86f, 0.84f, 0.80f, 1};
+  for (const float at : {f.from, f.to}) {
+    alongBox(portals, road, at, 0, kTunnelHeight + 4.0f, {2 * half + 6, 8.0f, 1.2f}, stone);
+    for (const float side : {-1.0f, 1.0f}) {
+      alongBox(portals, road, at, side * (half + 2.0f), 6.0f, {3.4f, 12.0f, 1.2f}, stone);
+    }
+    alongBox(rims, road, at, 0, kTunnelHeight + 0.25f, {2 * half, 0.5f, 1.3f},
+             {0.96f, 0.78f, 0.10f, 1});
   }
-  sink.add(where, Slot::LampGlass, Layer::Detail, lights);
+  sink.add(where, Slot::Concrete, Layer::Structures, portals);
+  sink.add(where, Slot::Trim, Layer::Structures, rims);
 }
 
 void bridge(BuildingSink& sink, const game::map::Feature& f) {
@@ -164,21 +200,60 @@ void railLine(BuildingSink& sink, const game::map::Area& area) {
   }
 }
 
+// One booth on its island between two lanes: a coloured cabin with windows all round under an
+// overhanging roof, a lamp over each doorway, and a kerbed island with striped bollards.
+void tollBooth(engine::Mesh& body, engine::Mesh& glass, engine::Mesh& lamps,
+               const game::map::Road& road, float at, float across) {
+  constexpr float kIsland = 0.25f;  // m: the island's kerb
+  const glm::vec4 cabin{0.20f, 0.42f, 0.66f, 1};
+  const glm::vec4 white{0.94f, 0.94f, 0.92f, 1};
+  const glm::vec4 yellow{0.96f, 0.78f, 0.10f, 1};
+  alongBox(body, road, at, across, kIsland / 2, {1.0f, kIsland, 9.0f}, {0.78f, 0.77f, 0.74f, 1});
+  alongBox(body, road, at, across, kIsland + 0.5f, {0.9f, 1.0f, 3.0f}, cabin);
+  alongBox(glass, road, at, across, kIsland + 1.55f, {0.86f, 1.1f, 2.9f}, glm::vec4(1));
+  for (const float end : {-1.45f, 1.45f}) {
+    alongBox(body, road, at + end, across, kIsland + 1.55f, {0.92f, 1.1f, 0.12f}, white);
+  }
+  alongBox(body, road, at, across, kIsland + 2.2f, {0.92f, 0.2f, 3.02f}, white);
+  alongBox(body, road, at, across, kIsland + 2.42f, {1.3f, 0.24f, 3.6f}, {0.72f, 0.14f, 0.12f, 1});
+  for (const float end : {-1.0f, 1.0f}) {
+    alongBox(lamps, road, at + end * 1.81f, across, kIsland + 2.28f, {0.5f, 0.06f, 0.06f},
+             glm::vec4(1));
+    // Bollards guard the island's noses.
+    for (const float band : {0.0f, 1.0f}) {
+      alongBox(body, road, at + end * 4.2f, across, kIsland + 0.2f + band * 0.4f,
+               {0.3f, 0.4f, 0.3f}, band > 0 ? yellow : white);
+    }
+  }
+}
+
 void tollPlaza(BuildingSink& sink, const game::map::Feature& f) {
   const auto& road = roadOf(sink.kit, f);
   const auto& s = road.section;
-  engine::Mesh booths, canopy, glass;
+  engine::Mesh booths, canopy, glass, lamps, green;
   // Booths stand on the lane lines, narrow enough that every lane stays open.
   const float inner = s.median / 2;
   for (const float side : {-1.0f, 1.0f}) {
     for (int lane = 1; lane < s.lanesForward; ++lane) {
       const float across = side * (inner + s.laneWidth * static_cast<float>(lane));
-      alongBox(booths, road, f.from, across, 1.3f, {0.9f, 2.6f, 3.0f}, {0.92f, 0.90f, 0.84f, 1});
-      alongBox(glass, road, f.from, across, 1.6f, {0.95f, 0.9f, 2.4f}, glm::vec4(1));
+      tollBooth(booths, glass, lamps, road, f.from, across);
+    }
+    // A green lane light over the middle of every lane, facing the traffic that comes to it.
+    for (int lane = 0; lane < s.lanesForward; ++lane) {
+      const float across = side * (inner + s.laneWidth * (static_cast<float>(lane) + 0.5f));
+      alongBox(green, road, f.from - side * 5.05f, across, 5.7f, {0.45f, 0.45f, 0.1f},
+               glm::vec4(1));
+      alongBox(canopy, road, f.from - side * 5.0f, across, 5.7f, {0.7f, 0.7f, 0.08f},
+               {0.12f, 0.13f, 0.12f, 1});
     }
   }
   const float span = 2 * halfWidth(s) + 2;
   alongBox(canopy, road, f.from, 0, 6.2f, {span, 0.6f, 10.0f}, {0.95f, 0.78f, 0.10f, 1});
+  alongBox(canopy, road, f.from, 0, 6.55f, {span + 0.4f, 0.1f, 10.4f}, {0.94f, 0.94f, 0.92f, 1});
+  // Lights under the canopy, one strip over each lane line.
+  for (float across = -span / 2 + 2; across < span / 2 - 1; across += s.laneWidth) {
+    alongBox(lamps, road, f.from, across, 5.88f, {0.3f, 0.05f, 8.0f}, glm::vec4(1));
+  }
   for (const float side : {-1.0f, 1.0f}) {
     alongBox(canopy, road, f.from, side * (span / 2 - 0.3f), 3.1f, {0.5f, 6.2f, 0.5f},
              {0.6f, 0.62f, 0.64f, 1});
@@ -186,7 +261,9 @@ void tollPlaza(BuildingSink& sink, const game::map::Feature& f) {
   const glm::vec3 where = road.centre.pointAt(f.from);
   sink.add(where, Slot::Trim, Layer::Structures, booths);
   sink.add(where, Slot::Trim, Layer::Structures, canopy);
-  sink.add(where, Slot::LampGlass, Layer::Detail, glass);
+  sink.add(where, Slot::BoothGlass, Layer::Structures, glass);
+  sink.add(where, Slot::TunnelLamp, Layer::Structures, lamps);
+  sink.add(where, Slot::LensGreen, Layer::Structures, green);
   const auto panel = sink.kit.atlas.panels.find(kPanelTollAhead);
   if (panel != sink.kit.atlas.panels.end()) {
     for (const float sign : {1.0f, -1.0f}) {

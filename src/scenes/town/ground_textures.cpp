@@ -196,4 +196,23 @@ engine::ImagePtr lampPoolTexture() {
   });
 }
 
+engine::ImagePtr tunnelTileTexture() {
+  static engine::ImagePtr cache;
+  return once(cache, [] {
+    // Four by four glazed tiles with pale grout; repeats every 2 m at the tunnel's uv scale.
+    constexpr int kTile = 32;
+    TexturePainter p(kTile * 4, kTile * 4, {214, 212, 204});
+    for (int y = 0; y < 4; ++y) {
+      for (int x = 0; x < 4; ++x) {
+        const auto shade = static_cast<std::uint8_t>(
+            236 + 14 * hashUnit(5, static_cast<std::uint32_t>(y * 4 + x)));
+        p.rect(x * kTile + 1, y * kTile + 1, (x + 1) * kTile - 1, (y + 1) * kTile - 1,
+               {shade, shade, static_cast<std::uint8_t>(shade - 8)});
+      }
+    }
+    p.speckle(0, 0, p.width(), p.height(), 6, 23);
+    return p.finish();
+  });
+}
+
 }  // namespace scenes::town

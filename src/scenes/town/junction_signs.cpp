@@ -1,6 +1,7 @@
 // Signs at and between junctions: stop and yield signs where the map puts them, green name
 // blades on a corner of every crossing, speed limits after each junction and do-not-enter signs
 // at the wrong end of one-way streets.
+#include <algorithm>
 #include <set>
 
 #include "game/map/road_geometry.h"
@@ -55,6 +56,40 @@ void nameBlades(BuildingSink& sink, const game::map::Junction& j) {
   }
 }
 
+// A limit sign is built on its own, so a level can take it down (see limit_signs.h). It watches
+// the lanes of the traffic it faces, from its post to kLimitReach ahead.
+void limitSign(BuildingSink& sink, const game::map::Segment& seg, const SignRect& rect, float at,
+               float sign) {
+  const auto& s = sink.kit.map.roads()[static_cast<std::size_t>(seg.road)].section;
+  const float across = (sign > 0 ? s.halfWidthRight() : s.halfWidthLeft()) + s.kerb + 0.8f;
+  const glm::vec3 foot =
+      seg.centre.offsetPointAt(at, sign * across) + glm::vec3(0, game::map::kKerbHeight, 0);
+  const glm::vec2 facing = -seg.centre.directionAt(at) * sign;
+  TileMeshes own(sink.tiles.tileSize());
+  BuildingSink alone{sink.kit, own};
+  post(alone, foot, kSignBottom + rect.metres.y);
+  signFace(alone, foot, facing, rect, kSignBottom);
+  LimitSign limit;
+  limit.tile = sink.tiles.tileOf(foot);
+  limit.foot = foot;
+  limit.facing = facing;
+  for (const TileMesh& built : own.build()) {
+    limit.parts.insert(limit.parts.end(), built.parts.begin(), built.parts.end());
+  }
+  const bool forward = sign > 0;
+  for (const int index : seg.lanes) {
+    const auto& lane = sink.kit.map.lanes()[static_cast<std::size_t>(index)];
+    if (lane.forward != forward) {
+      continue;
+    }
+    for (float ahead = 0; ahead <= kLimitReach; ahead += 4.0f) {
+      const float along = std::clamp(at + sign * ahead, 0.0f, seg.centre.length());
+      limit.watch.push_back(seg.centre.offsetPointAt(along, lane.offset));
+    }
+  }
+  sink.kit.limitSigns.push_back(std::move(limit));
+}
+
 void speedSigns(BuildingSink& sink, const game::map::Segment& seg) {
   const auto& road = sink.kit.map.roads()[static_cast<std::size_t>(seg.road)];
   const auto& s = road.section;
@@ -63,17 +98,9 @@ void speedSigns(BuildingSink& sink, const game::map::Segment& seg) {
   }
   const float mph = sink.kit.map.speedClassOf(seg.road).mph;
   const SignRect& rect = sink.kit.atlas.face(sink.kit.atlas.speedFace(mph));
-  const auto place = [&](float at, float sign) {
-    const float across = (sign > 0 ? s.halfWidthRight() : s.halfWidthLeft()) + s.kerb + 0.8f;
-    const glm::vec3 foot =
-        seg.centre.offsetPointAt(at, sign * across) + glm::vec3(0, game::map::kKerbHeight, 0);
-    const glm::vec2 facing = -seg.centre.directionAt(at) * sign;
-    post(sink, foot, kSignBottom + rect.metres.y);
-    signFace(sink, foot, facing, rect, kSignBottom);
-  };
-  place(seg.startStop + kSpeedSignAfter, 1.0f);
+  limitSign(sink, seg, rect, seg.startStop + kSpeedSignAfter, 1.0f);
   if (!s.oneWay) {
-    place(seg.centre.length() - seg.endStop - kSpeedSignAfter, -1.0f);
+    limitSign(sink, seg, rect, seg.centre.length() - seg.endStop - kSpeedSignAfter, -1.0f);
   }
 }
 
@@ -112,6 +139,7 @@ void addJunctionSigns(TownKit& kit, TileMeshes& tiles) {
   for (const auto& seg : kit.map.segments()) {
     speedSigns(sink, seg);
   }
+  groupLimitSigns(kit);
 }
 
 }  // namespace scenes::town

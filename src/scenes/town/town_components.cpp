@@ -63,9 +63,13 @@ void NearestLamps::choose() {
 }
 
 void FollowViewer::lateUpdate() {
-  if (const engine::Object* viewer = viewerCamera(world())) {
-    const glm::vec3 eye = viewer->position();
-    object().setPosition({eye.x, object().position().y, eye.z});
+  const engine::Object* viewer = viewerCamera(world());
+  if (viewer == nullptr) {
+    return;
+  }
+  object().setPosition(viewer->position());
+  if (const auto* camera = viewer->get<engine::Camera>(); camera && builtRadius > 0) {
+    object().local().scale = glm::vec3(camera->farPlane * kFarShare / builtRadius);
   }
 }
 

@@ -34,9 +34,13 @@ class NearestLamps : public engine::Component {
   double nextCheck_ = 0;
 };
 
-// Moves its object under the viewer (height kept), so a ring drawn round it stays on the horizon.
+// Keeps its object on the viewer's eye and scales it so that a ring built `builtRadius` metres
+// out stands just inside the viewer's far plane: the ring stays on the horizon at every height.
 class FollowViewer : public engine::Component {
  public:
+  static constexpr float kFarShare = 0.9f;  // of the far plane
+
+  float builtRadius = 1.0f;
   void lateUpdate() override;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/render/image.h"
 #include "game/map/map_model.h"
 #include "scenes/town/height_field.h"
+#include "scenes/town/limit_signs.h"
 #include "scenes/town/sign_atlas.h"
 #include "scenes/town/tile_meshes.h"
 
@@ -19,6 +20,9 @@ namespace scenes::town {
 
 // Metres a side: big enough that a street view is a few dozen draws, small enough to cull.
 inline constexpr float kTileSize = 200.0f;
+// Metres from the viewer to the distant ring as it is built; drawn, it is scaled to sit just
+// inside the camera's far plane, so it always closes the view and never clips.
+inline constexpr float kHorizonRadius = 220.0f;
 
 // A solid box: a building, a wall, a tree trunk, a pole.
 struct Solid {
@@ -65,6 +69,8 @@ struct TownKit {
   std::vector<Solid> solids;
   std::vector<LampSpot> lamps;
   std::vector<SignalSite> signals;
+  std::vector<LimitSign> limitSigns;  // drawn apart from the tiles, see limit_signs.h
+  std::vector<LimitTile> limitTiles;
   SignAtlas atlas;
   std::vector<TilePart> horizon;  // the distant ring, drawn around the camera
   HeightField heights;            // the open ground; roads keep their own heights

@@ -17,18 +17,23 @@ struct Glow {
   float windows;
   float lamps;
   float signs;
-  glm::vec3 hills;  // colour of the distant ring, hazed toward the sky of the hour
+  // The distant ring, hazed toward the sky of the hour: far hills, far towers, the tree line.
+  glm::vec3 hills;
   glm::vec3 skyline;
+  glm::vec3 trees;
 };
 
 Glow glowOf(TimeOfDay time) {
   switch (time) {
     case TimeOfDay::Day:
-      return {0.0f, 0.0f, 0.0f, {0.62f, 0.72f, 0.70f}, {0.70f, 0.78f, 0.86f}};
+      return {
+          0.0f, 0.0f, 0.0f, {0.57f, 0.69f, 0.74f}, {0.80f, 0.85f, 0.91f}, {0.36f, 0.50f, 0.40f}};
     case TimeOfDay::Dusk:
-      return {0.55f, 1.6f, 0.08f, {0.48f, 0.42f, 0.50f}, {0.52f, 0.46f, 0.56f}};
+      return {
+          0.55f, 1.6f, 0.08f, {0.55f, 0.44f, 0.52f}, {0.50f, 0.43f, 0.53f}, {0.27f, 0.23f, 0.30f}};
     case TimeOfDay::Night:
-      return {1.1f, 2.4f, 0.22f, {0.07f, 0.09f, 0.14f}, {0.09f, 0.11f, 0.17f}};
+      return {
+          1.1f, 2.4f, 0.22f, {0.08f, 0.09f, 0.16f}, {0.10f, 0.11f, 0.19f}, {0.03f, 0.04f, 0.07f}};
   }
   return {};
 }
@@ -92,10 +97,22 @@ void rainOver(Palette& p) {
   set(Slot::Concrete, make({0.62f, 0.62f, 0.60f}, pavementTexture(), 0.35f));
 }
 
-// The hand-hazed distant ring takes the colour of the weather's haze.
-void hazeRing(Palette& p, glm::vec3 hills, glm::vec3 skyline) {
-  p.materials[index(Slot::Hills)]->color = glm::vec4(hills, 1.0f);
-  p.materials[index(Slot::Skyline)]->color = glm::vec4(skyline, 1.0f);
+// Unlit, unfogged and coloured by hand: the distant ring.
+MaterialPtr ringMaterial(glm::vec3 colour) {
+  MaterialPtr m = make(colour);
+  m->fog = false;
+  m->unlit = true;
+  m->castShadows = false;
+  return m;
+}
+
+// The hand-hazed distant ring takes the colour of the weather's haze, and its towers lose their
+// windows to it. Even in fog a ghost of the tree line stays, so the town never seems to end at
+// a wall of grey.
+void hazeRing(Palette& p, glm::vec3 hills, glm::vec3 skyline, glm::vec3 trees) {
+  p.materials[index(Slot::Hills)] = ringMaterial(hills);
+  p.materials[index(Slot::Skyline)] = ringMaterial(skyline);
+  p.materials[index(Slot::TreeLine)] = ringMaterial(trees);
 }
 
 void applyWeather(Palette& p, Weather weather) {
@@ -103,15 +120,15 @@ void applyWeather(Palette& p, Weather weather) {
     case Weather::Clear:
       break;
     case Weather::Fog:
-      hazeRing(p, {0.80f, 0.82f, 0.84f}, {0.80f, 0.82f, 0.84f});
+      hazeRing(p, {0.79f, 0.81f, 0.83f}, {0.77f, 0.79f, 0.82f}, {0.72f, 0.75f, 0.77f});
       break;
     case Weather::Snow:
       snowOver(p);
-      hazeRing(p, {0.80f, 0.83f, 0.88f}, {0.74f, 0.77f, 0.83f});
+      hazeRing(p, {0.80f, 0.83f, 0.88f}, {0.74f, 0.77f, 0.83f}, {0.60f, 0.65f, 0.69f});
       break;
     case Weather::Rain:
       rainOver(p);
-      hazeRing(p, {0.50f, 0.55f, 0.58f}, {0.55f, 0.59f, 0.64f});
+      hazeRing(p, {0.50f, 0.55f, 0.58f}, {0.55f, 0.59f, 0.64f}, {0.34f, 0.40f, 0.40f});
       break;
   }
 }
@@ -170,13 +187,33 @@ Palette build(TimeOfDay time, const SignAtlas& atlas) {
   set(Slot::LensAmber, lens({1.0f, 0.62f, 0.05f}));
   set(Slot::LensGreen, lens({0.10f, 1.0f, 0.55f}));
   set(Slot::Gravel, make({0.62f, 0.60f, 0.57f}, gravelTexture()));
+  // A tunnel is lit by its own lamps whatever the hour: its tiles glow a little on top of the
+  // daylight that reaches in, a little more after dark, so the tube never reads as a cave.
+  MaterialPtr tiles = make({0.92f, 0.91f, 0.86f}, tunnelTileTexture(), 0.35f);
+  tiles->uvScale = {0.5f, 0.5f};
+  tiles->emissionTexture = tiles->texture;
+  tiles->emission = glm::vec3(1.0f, 0.95f, 0.84f) * (0.30f + 0.12f * glow.windows);
+  set(Slot::TunnelWall, tiles);
+  MaterialPtr tube = make({1.0f, 0.95f, 0.82f});
+  tube->emission = glm::vec3(1.0f, 0.93f, 0.78f) * 1.6f;
+  tube->unlit = true;
+  tube->castShadows = false;
+  set(Slot::TunnelLamp, tube);
+  MaterialPtr wash = make(glm::vec3(1.0f, 0.88f, 0.66f) * 0.30f, lampPoolTexture());
+  wash->blend = BlendMode::Additive;
+  wash->unlit = true;
+  wash->castShadows = false;
+  wash->receiveShadows = false;
+  set(Slot::TunnelGlow, wash);
+  MaterialPtr booth = make({0.42f, 0.62f, 0.72f}, nullptr, 0.85f);
+  booth->emission = glm::vec3(1.0f, 0.88f, 0.62f) * glow.windows * 0.8f;
+  set(Slot::BoothGlass, booth);
   set(Slot::Rail, make({0.55f, 0.52f, 0.50f}, nullptr, 0.6f));
-  MaterialPtr hills = make(glow.hills);
-  hills->fog = false;
-  hills->unlit = true;
-  hills->castShadows = false;
-  set(Slot::Hills, hills);
-  MaterialPtr skyline = wall(wallTextures(WallStyle::Office), glow.windows * 0.6f);
+  set(Slot::Hills, ringMaterial(glow.hills));
+  set(Slot::TreeLine, ringMaterial(glow.trees));
+  // Far towers: windows a quarter of a near wall's size, as distance shrinks them, and fewer of
+  // them lit than close by.
+  MaterialPtr skyline = wall(wallTextures(WallStyle::Office), glow.windows * 0.15f, {4, 4});
   skyline->color = glm::vec4(glow.skyline, 1.0f);
   skyline->fog = false;
   skyline->unlit = true;

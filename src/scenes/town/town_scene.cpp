@@ -10,6 +10,7 @@
 #include "engine/scene/object.h"
 #include "game/state/zel_game_constants.h"
 #include "scenes/props/weather_particles.h"
+#include "scenes/town/limit_signs.h"
 #include "scenes/town/town_components.h"
 #include "scenes/town/town_kit.h"
 #include "scenes/town/town_palette.h"
@@ -64,6 +65,23 @@ void addTiles(Scene& scene, Object& root, const TownKit& kit, const Palette& pal
     }
     renderer.cullDistance = cullOf(tile.layer);
     renderer.castShadows = tile.layer != Layer::Ground && tile.layer != Layer::Night;
+  }
+}
+
+void addLimitSigns(Scene& scene, Object& root, const TownKit& kit, const Palette& palette) {
+  Object& signs = scene.create("Limit Signs", &root);
+  auto& keeper = signs.add<LevelLimitSigns>();
+  keeper.kit = &kit;
+  keeper.palette = &palette;
+  for (const LimitTile& group : kit.limitTiles) {
+    Object& object =
+        scene.create(fmt::format("Limit Signs {} {}", group.tile.x, group.tile.y), &signs);
+    auto& renderer = object.add<engine::MeshRenderer>();
+    for (const TilePart& part : group.parts) {
+      renderer.add(part.mesh, palette[part.slot]);
+    }
+    renderer.cullDistance = kDetailCull;
+    keeper.tiles.emplace_back(&renderer);
   }
 }
 
@@ -132,7 +150,7 @@ void addLamps(Scene& scene, Object& root, const TownKit& kit, TimeOfDay time) {
 
 void addHorizon(Scene& scene, Object& root, const TownKit& kit, const Palette& palette) {
   Object& ring = scene.create("Horizon", &root);
-  ring.add<FollowViewer>();
+  ring.add<FollowViewer>().builtRadius = kHorizonRadius;
   auto& renderer = ring.add<engine::MeshRenderer>();
   for (const TilePart& part : kit.horizon) {
     renderer.add(part.mesh, palette[part.slot]);
@@ -190,6 +208,7 @@ void buildTownScene(Scene& scene, TimeOfDay time, const std::filesystem::path& a
   addSkyAndSun(scene, root, time, weather);
   addWeather(scene, root, weather);
   addTiles(scene, root, kit, colours, time);
+  addLimitSigns(scene, root, kit, colours);
   addColliders(scene, root, kit);
   addLamps(scene, root, kit, time);
   addTrafficLights(scene, root, kit, colours);

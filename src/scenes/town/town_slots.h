@@ -40,8 +40,13 @@ enum class Slot : int {
   LensGreen,
   Gravel,
   Rail,
-  Hills,    // the distant ring, hazed by hand
-  Skyline,  // far towers on the horizon
+  Hills,       // the distant ring, hazed by hand
+  Skyline,     // far towers on the horizon
+  TreeLine,    // the dark band of woods in front of the distant hills
+  TunnelWall,  // glazed tiles that its lamps keep bright by day and night
+  TunnelLamp,  // always lit
+  TunnelGlow,  // the light its lamps throw on the road, by day and night
+  BoothGlass,  // toll booth windows: clear by day, lit from inside after dark
   Count,
 };
 

@@ -31,6 +31,7 @@ engine::ImagePtr roofTileTexture();
 engine::ImagePtr flatRoofTexture();
 engine::ImagePtr leavesTexture();
 engine::ImagePtr awningTexture();
-engine::ImagePtr lampPoolTexture();  // a soft round pool of light, alpha and colour
+engine::ImagePtr lampPoolTexture();    // a soft round pool of light, alpha and colour
+engine::ImagePtr tunnelTileTexture();  // glazed wall tiles, 4 by 4 to a repeat
 
 }  // namespace scenes::town
