@@ -7,17 +7,26 @@
 
 namespace engine {
 
+// Keeps `component`'s object across loads when it is the kept copy, else destroys it (at the
+// end of the frame). For a component whose state class decides which copy is kept.
+inline void keepFirstInstance(Component& component, bool kept) {
+  if (kept) {
+    component.world().keepAcrossLoads(component.object());
+  } else {
+    component.world().destroy(&component.object());
+  }
+}
+
 // Call first in awake. True when `self` is now the kept copy; false when its object is on its
 // way out and awake should stop there.
 template <class T>
 bool claimKeptSingle(T& self, T*& slot) {
-  if (slot != nullptr && slot != &self) {
-    self.world().destroy(&self.object());
-    return false;
+  const bool kept = slot == nullptr || slot == &self;
+  if (kept) {
+    slot = &self;
   }
-  slot = &self;
-  self.world().keepAcrossLoads(self.object());
-  return true;
+  keepFirstInstance(self, kept);
+  return kept;
 }
 
 // Call from the destructor: empties the slot when `self` holds it.
