@@ -154,10 +154,9 @@ void logCorrupt(std::string_view key) {
   spdlog::error("Corrupt preference file for {}", key);
 }
 
-// The stored text of an array key: nullopt when missing. A value of another kind is damaged.
-std::optional<std::string> storedText(const SettingsStore& store, std::string_view key,
-                                      bool& damaged) {
-  damaged = false;
+// The stored text of an array key: nullopt when missing. A value of another kind is damaged:
+// logged, and read as missing.
+std::optional<std::string> storedText(const SettingsStore& store, std::string_view key) {
   auto value = store.get(key);
   if (!value) {
     return std::nullopt;
@@ -165,7 +164,7 @@ std::optional<std::string> storedText(const SettingsStore& store, std::string_vi
   if (const auto* text = std::get_if<std::string>(&*value)) {
     return *text;
   }
-  damaged = true;
+  logCorrupt(key);
   return std::nullopt;
 }
 
@@ -249,12 +248,8 @@ bool ArrayPrefs::setBool(std::string_view key, bool value) {
 // --- reads --------------------------------------------------------------------------------
 
 std::vector<std::int32_t> ArrayPrefs::getIntArray(std::string_view key) const {
-  bool damaged = false;
-  const auto text = storedText(store_, key, damaged);
+  const auto text = storedText(store_, key);
   if (!text) {
-    if (damaged) {
-      logCorrupt(key);
-    }
     return {};
   }
   const auto block = base64Decode(*text);
@@ -274,12 +269,8 @@ std::vector<std::int32_t> ArrayPrefs::getIntArray(std::string_view key) const {
 }
 
 std::vector<bool> ArrayPrefs::getBoolArray(std::string_view key) const {
-  bool damaged = false;
-  const auto text = storedText(store_, key, damaged);
+  const auto text = storedText(store_, key);
   if (!text) {
-    if (damaged) {
-      logCorrupt(key);
-    }
     return {};
   }
   const auto block = base64Decode(*text);
@@ -307,12 +298,8 @@ std::vector<bool> ArrayPrefs::getBoolArray(std::string_view key) const {
 }
 
 std::vector<std::string> ArrayPrefs::getStringArray(std::string_view key) const {
-  bool damaged = false;
-  const auto text = storedText(store_, key, damaged);
+  const auto text = storedText(store_, key);
   if (!text) {
-    if (damaged) {
-      logCorrupt(key);
-    }
     return {};
   }
   const std::size_t bar = text->find(kStringBar);

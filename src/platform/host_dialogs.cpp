@@ -116,7 +116,8 @@ bool HostDialogs::shouldShowPermissionRationale(std::string_view name) const {
   return denied_.contains(name);
 }
 
-int HostDialogs::showReviewPrompt(const std::function<void(bool)>& done) {
+int HostDialogs::showReviewPrompt(std::string title, std::string message,
+                                  const std::function<void(bool)>& done) {
   std::vector<DialogButton> buttons;
   buttons.push_back({"Rate", [done] {
                        if (done)
@@ -126,9 +127,7 @@ int HostDialogs::showReviewPrompt(const std::function<void(bool)>& done) {
                        if (done)
                          done(false);
                      }});
-  return open(DialogKind::ReviewPrompt, "Enjoying Kerbside?",
-              "Would you rate Kerbside in the store? (On the desktop this is only a dialog.)",
-              std::move(buttons));
+  return open(DialogKind::ReviewPrompt, std::move(title), std::move(message), std::move(buttons));
 }
 
 std::string HostDialogs::videoMessage(double secondsLeft) {

@@ -58,8 +58,10 @@ class HostDialogs {
   // Android's rationale query: true after the player denied the permission once.
   bool shouldShowPermissionRationale(std::string_view name) const;
 
-  // "Rate" / "Not now". On the desktop only this dialog.
-  int showReviewPrompt(const std::function<void(bool rated)>& done = {});
+  // The store-review prompt with the game's own words, and "Rate" / "Not now". On the desktop
+  // only this dialog.
+  int showReviewPrompt(std::string title, std::string message,
+                       const std::function<void(bool rated)>& done = {});
 
   // The stand-in for a video: counts down `seconds` of real time in update(), then closes
   // itself with done(true); its "Close" button ends it early with done(false).

@@ -204,20 +204,23 @@ TEST_F(DevtoolsTest, TheColourDemoSpellsOutThePickedColour) {
   ask(session, "wait 0.1");
   EXPECT_GT(channels(ask(session, "state")).r, 250) << "the wheel's white centre at first";
   // The wheel's left and right edges at 1280x720: red and cyan.
-  ask(session, "touch 1 down 212 360");
-  ask(session, "touch 1 up 212 360");
-  ask(session, "wait 0.1");
-  const glm::vec3 red = channels(ask(session, "state"));
-  EXPECT_GT(red.r, 250);
-  EXPECT_LT(red.g, 40);
-  EXPECT_LT(red.b, 40);
-  ask(session, "touch 1 down 588 360");
-  ask(session, "touch 1 up 588 360");
-  ask(session, "wait 0.1");
-  const glm::vec3 cyan = channels(ask(session, "state"));
-  EXPECT_LT(cyan.r, 40);
-  EXPECT_GT(cyan.g, 250);
-  EXPECT_GT(cyan.b, 250);
+  const struct {
+    const char* at;
+    glm::bvec3 full;  // the channels near 255; the others are near 0
+  } edges[] = {{"212 360", {true, false, false}}, {"588 360", {false, true, true}}};
+  for (const auto& edge : edges) {
+    ask(session, std::string("touch 1 down ") + edge.at);
+    ask(session, std::string("touch 1 up ") + edge.at);
+    ask(session, "wait 0.1");
+    const glm::vec3 rgb = channels(ask(session, "state"));
+    for (int c = 0; c < 3; ++c) {
+      if (edge.full[c]) {
+        EXPECT_GT(rgb[c], 250) << edge.at << " channel " << c;
+      } else {
+        EXPECT_LT(rgb[c], 40) << edge.at << " channel " << c;
+      }
+    }
+  }
 }
 
 TEST_F(DevtoolsTest, TheScoreProbeLogsTheIdealTimeOfItsSample) {

@@ -1,9 +1,11 @@
 #include <cmath>
 #include <limits>
 
+#include "game/host/platform_services.h"
 #include "game/state/zel_game_constants.h"
 #include "game_fixture.h"
 #include "platform/array_prefs.h"
+#include "platform/host_dialogs.h"
 
 namespace game {
 namespace {
@@ -144,6 +146,18 @@ TEST_F(ZelQueriesTest, StartTakesTheCurrentCarsTiltStepWithinTheTable) {
 
   Z::run.tiltSensitivity = 40;  // a screen stored a step past the table
   EXPECT_FLOAT_EQ(Z::SteeringFactor(), 2.0f);
+}
+
+TEST_F(ZelQueriesTest, TheNoInternetToastIsShortAndSaysSo) {
+  platform::HostDialogs dialogs;
+  platformServices().dialogs = &dialogs;
+  Z::ShowNoInternetPopup();
+  const auto toasts = dialogs.toasts();
+  platformServices() = {};
+  ASSERT_EQ(toasts.size(), 1u);
+  EXPECT_EQ(toasts[0].text, "Internet not available");
+  EXPECT_LE(toasts[0].secondsLeft, 2.0);
+  Z::ShowNoInternetPopup();  // no dialogs facility: nothing to show, and no crash
 }
 
 TEST_F(ZelQueriesTest, DoubledCoinsAddTheBonusPicked) {

@@ -106,11 +106,12 @@ TEST(HostDialogs, PermissionGrantedAfterTheButtonAndRationaleAfterADenial) {
 TEST(HostDialogs, ReviewPromptAndDismiss) {
   HostDialogs dialogs;
   int rated = -1;
-  int id = dialogs.showReviewPrompt([&](bool r) { rated = r; });
+  int id = dialogs.showReviewPrompt("Enjoying it?", "Rate it!", [&](bool r) { rated = r; });
   EXPECT_EQ(dialogs.openDialogs()[0].kind, DialogKind::ReviewPrompt);
+  EXPECT_EQ(dialogs.openDialogs()[0].message, "Rate it!");
   EXPECT_TRUE(dialogs.dismiss(id));  // back key: "Not now"
   EXPECT_EQ(rated, 0);
-  id = dialogs.showReviewPrompt([&](bool r) { rated = r; });
+  id = dialogs.showReviewPrompt("Enjoying it?", "Rate it!", [&](bool r) { rated = r; });
   EXPECT_TRUE(dialogs.press(id, "Rate"));
   EXPECT_EQ(rated, 1);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/kept_single.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "game/devtools/dev_log.h"
@@ -13,18 +14,13 @@
 namespace game::devtools {
 
 CarFallTest::~CarFallTest() {
-  if (instance == this) {
-    instance = nullptr;
-  }
+  engine::releaseKeptSingle(*this, instance);
 }
 
 void CarFallTest::awake() {
-  if (instance != nullptr && instance != this) {
-    world().destroy(&object());
+  if (!engine::claimKeptSingle(*this, instance)) {
     return;
   }
-  instance = this;
-  world().keepAcrossLoads(object());
   DevLog::clear();  // the log holds this run's results only
   action("StartTest", [this](std::string_view) { StartTest(); });
   action("DestroyCar", [this](std::string_view) { DestroyCar(); });

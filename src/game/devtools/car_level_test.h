@@ -3,7 +3,6 @@
 // height over the road; key 1 checks every spot's trigger volume against the road and drops the
 // car into the spot under test, which must then report itself; key L checks the spot under test
 // alone and moves on to the next. Results go to the developer log in red and green.
-#include <optional>
 #include <vector>
 
 #include "engine/scene/component.h"

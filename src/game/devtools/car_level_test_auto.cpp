@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/physics/physics_system.h"
+#include "engine/scene/kept_single.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "game/devtools/dev_log.h"
@@ -15,18 +16,13 @@
 namespace game::devtools {
 
 CarLevelTestAuto::~CarLevelTestAuto() {
-  if (instance == this) {
-    instance = nullptr;
-  }
+  engine::releaseKeptSingle(*this, instance);
 }
 
 void CarLevelTestAuto::awake() {
-  if (instance != nullptr && instance != this) {
-    world().destroy(&object());
+  if (!engine::claimKeptSingle(*this, instance)) {
     return;
   }
-  instance = this;
-  world().keepAcrossLoads(object());
   DevLog::clear();  // the log holds this run's results only
 }
 

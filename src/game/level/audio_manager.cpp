@@ -1,21 +1,16 @@
 #include "game/level/audio_manager.h"
 
+#include "engine/scene/kept_single.h"
 #include "game/level/persistent_services.h"
 
 namespace game {
 
 AudioManager::~AudioManager() {
-  if (aud == this) {
-    aud = nullptr;
-  }
+  engine::releaseKeptSingle(*this, aud);
 }
 
 void AudioManager::awake() {
-  const bool held = aud == nullptr;
-  if (held) {
-    aud = this;
-  }
-  keepFirstInstance(*this, held);
+  engine::claimKeptSingle(*this, aud);
 }
 
 }  // namespace game

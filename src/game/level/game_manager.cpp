@@ -74,6 +74,10 @@ void GameManager::awake() {
     GameConstants::run.constants->currentScene = GameConstants::Scenes::LEVEL_SELECT;
   }
   action("StartAudio", [this](std::string_view) { StartAudio(); });
+  action("Next", [this](std::string_view) { Next(); });
+  action("gamecomplete", [this](std::string_view) { gamecomplete(); });
+  action("StartLevelDelayed1", [this](std::string_view) { startRoutine(StartLevelDelayed1()); });
+  action("SaveUnlockedCars", [this](std::string_view) { SaveUnlockedCars(); });
 }
 
 void GameManager::pickMusic() {

@@ -5,11 +5,13 @@
 //
 // Reached by every other part as GameManager::gameManager while the level runs. The figures the
 // result screens read after the scene is gone are kept in GameManager::lastLevel.
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/time/routine.h"
 #include "game/level/level_links.h"
 
 namespace engine {
@@ -145,6 +147,19 @@ class GameManager : public engine::Component {
   float ReviveClockFill() const;
 
   void StartAudio();
+
+  // Members for scene buttons and animations; no code of the game calls them.
+  void Next();                           // adds the loading overlay
+  void gamecomplete();                   // the same as Next
+  engine::Routine StartLevelDelayed1();  // 1 s later, adds the scene built as nextLevelNumber
+  void SaveUnlockedCars();
+  static int totalstarsachieved() { return 0; }
+  // Counts one more achievement in the store; the answer is {"Properties:": the new count}.
+  static std::map<std::string, std::string> achievementcount();
+  // Analytics labels: of the time since the level was loaded ("0 - 30" ... "300+") and of a
+  // star count ("0", "1 - 3" ... "40+").
+  std::string GetDuration() const;
+  static std::string GetCollectedStarsRange(int stars);
   void TimeUp();
   void settimer();
   // The application went to the background or came back.

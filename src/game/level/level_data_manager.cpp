@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/scene/kept_single.h"
 #include "engine/scene/world.h"
 #include "game/level/persistent_services.h"
 #include "game/state/game_constants.h"
@@ -31,17 +32,11 @@ bool alwaysByDay(const std::string& number) {
 }  // namespace
 
 LevelDataManager::~LevelDataManager() {
-  if (instance == this) {
-    instance = nullptr;
-  }
+  engine::releaseKeptSingle(*this, instance);
 }
 
 void LevelDataManager::awake() {
-  const bool held = instance == nullptr;
-  if (held) {
-    instance = this;
-  }
-  keepFirstInstance(*this, held);
+  engine::claimKeptSingle(*this, instance);
 }
 
 void LevelDataManager::start() {

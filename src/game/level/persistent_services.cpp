@@ -9,14 +9,6 @@
 
 namespace game {
 
-void keepFirstInstance(engine::Component& component, bool held) {
-  if (held) {
-    component.world().keepAcrossLoads(component.object());
-  } else {
-    component.world().destroy(&component.object());
-  }
-}
-
 void GameConstantsHolder::awake() {
   held_ = constants_.Awake(ScreenMetrics::of(platformServices().device));
   keepFirstInstance(*this, held_);

@@ -6,14 +6,14 @@
 #include <memory>
 
 #include "engine/scene/component.h"
+#include "engine/scene/kept_single.h"
 #include "game/garage/car_catalogue.h"
 #include "game/state/date_master.h"
 #include "game/state/game_constants.h"
 
 namespace game {
 
-// Keeps `component`'s object across loads when it is the held instance, else destroys it.
-void keepFirstInstance(engine::Component& component, bool held);
+using engine::keepFirstInstance;
 
 class GameConstantsHolder : public engine::Component {
  public:

@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/scene/kept_single.h"
 #include "engine/scene/world.h"
 #include "game/host/platform_services.h"
 #include "game/level/persistent_services.h"
@@ -9,18 +10,13 @@
 namespace game {
 
 ScreenResManager::~ScreenResManager() {
-  if (instance == this) {
-    instance = nullptr;
-  }
+  engine::releaseKeptSingle(*this, instance);
 }
 
 void ScreenResManager::awake() {
-  if (instance != nullptr) {
-    keepFirstInstance(*this, false);
+  if (!engine::claimKeptSingle(*this, instance)) {
     return;
   }
-  instance = this;
-  keepFirstInstance(*this, true);
   spdlog::info("Device memory - {}", platformServices().device.memoryMegabytes);
   if (useLowRes) {
     startRoutine(lowerResolution());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_system.h"
 #include "engine/scene/object.h"
@@ -192,6 +193,9 @@ void FreeDriveCoin::PlayCoinAnimation() {
     text->text = AdShow::AdFanYi("+" + amount + " 金币", "+" + amount + " coins");
   }
   myText->setActive(true);
+  if (myAnimator) {
+    myAnimator->setTrigger("FreeDriveCoinTake");
+  }
   cancelInvoke("HideCoins");
   invoke("HideCoins", kShowSeconds);
 }

@@ -12,6 +12,7 @@
 #include "engine/scene/ref.h"
 
 namespace engine {
+class Animator;
 class Object;
 class UiText;
 }  // namespace engine
@@ -71,7 +72,8 @@ class FreeDriveCoin : public engine::Component {
  public:
   static inline FreeDriveCoin* instance = nullptr;
   static constexpr double kShowSeconds = 2.0;
-  engine::Ref<engine::Object> myText;  // carries a UiText
+  engine::Ref<engine::Object> myText;        // carries a UiText
+  engine::Ref<engine::Animator> myAnimator;  // optional: the coin's own animation
 
   void awake() override;
   void onDestroy() override;

@@ -24,11 +24,7 @@ void PhotoEnforced_Trigger::onTriggerEnter(engine::Collider& other) {
     return;
   }
   // The camera also fines in free drive, and sets no rule flag.
-  const int penalty = zone::RoadSignPenalty();
-  zone::Charge(penalty);
-  zone::Count();
-  zone::PopUp(-penalty, reason);
-  zone::Clamp();
+  zone::Fine(zone::RoadSignPenalty(), reason);
   GameConstants::run.signaldemage += 1;
   gm->notificationTime = kNotificationSeconds;
 }

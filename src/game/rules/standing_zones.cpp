@@ -17,11 +17,7 @@ void StandingZone::onTriggerStay(engine::Collider& other) {
       zone::playerSpeed() > kStandingReading || !step_.take()) {
     return;
   }
-  const int penalty = zone::RoadSignPenalty();
-  zone::Charge(penalty);
-  zone::Count();
-  zone::PopUp(-penalty, reason);
-  zone::Clamp();
+  zone::Fine(zone::RoadSignPenalty(), reason);
 }
 
 void NoParkingLane::awake() {

@@ -44,11 +44,7 @@ void TrafficDetector::onTriggerEnter(engine::Collider& other) {
   if (!isRed || gm == nullptr) {
     return;
   }
-  const int penalty = zone::TrafficSignalPenalty();
-  zone::Charge(penalty);
-  zone::Count();
-  zone::PopUp(-penalty, reason);
-  zone::Clamp();
+  zone::Fine(zone::TrafficSignalPenalty(), reason);
   GameConstants::run.signaldemage += 1;
   gm->notificationTime = kNotificationSeconds;
 }

@@ -202,6 +202,13 @@ void Reward(int amount, std::string_view text) {
   PopUp(amount, text);
 }
 
+void Fine(int amount, std::string_view reason) {
+  Charge(amount);
+  Count();
+  PopUp(-amount, reason);
+  Clamp();
+}
+
 void Violation(int amount, std::string_view reason) {
   Charge(amount);
   Clamp();

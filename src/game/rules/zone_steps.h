@@ -115,6 +115,10 @@ void NightHints(const NightHintTexts& texts);
 // The reward: balance plus `amount` (no clamp), counted as earned, and the pop-up.
 void Reward(int amount, std::string_view text);
 
+// The fine of the standing, red-light and camera zones: Charge, Count, PopUp, Clamp. It takes no
+// life, sets no rule flag and is not tallied.
+void Fine(int amount, std::string_view reason);
+
 // The whole run most sign zones make for a plain violation of `amount` coins:
 // Charge, Clamp, Tally, Count, PopUp, Flag, Redraw, LoseCheck.
 void Violation(int amount, std::string_view reason);

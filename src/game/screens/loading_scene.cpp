@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "engine/scene/kept_single.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_image.h"
@@ -206,18 +207,13 @@ void LoadingTips::ShowOk() {
 // The older loader --------------------------------------------------------------------------
 
 Loading::~Loading() {
-  if (load == this) {
-    load = nullptr;
-  }
+  engine::releaseKeptSingle(*this, load);
 }
 
 void Loading::awake() {
-  if (load != nullptr && load != this) {
-    world().destroy(&object());
+  if (!engine::claimKeptSingle(*this, load)) {
     return;
   }
-  load = this;
-  world().keepAcrossLoads(object());
   action("LoadLevelWithPercentage",
          [this](std::string_view level) { LoadLevelWithPercentage(std::string(level)); });
 }

@@ -1,6 +1,7 @@
 #include "game/screens/zel_back_button_helper.h"
 
 #include "engine/input/input.h"
+#include "engine/scene/kept_single.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "game/screens/chapter_select.h"
@@ -24,18 +25,13 @@ void hide(engine::Object* object) {
 }  // namespace
 
 ZelBackButtonHelper::~ZelBackButtonHelper() {
-  if (instance == this) {
-    instance = nullptr;
-  }
+  engine::releaseKeptSingle(*this, instance);
 }
 
 void ZelBackButtonHelper::awake() {
-  if (instance != nullptr && instance != this) {
-    world().destroy(&object());
+  if (!engine::claimKeptSingle(*this, instance)) {
     return;
   }
-  instance = this;
-  world().keepAcrossLoads(object());
 }
 
 void ZelBackButtonHelper::update() {

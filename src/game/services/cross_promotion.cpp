@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/scene/kept_single.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_image.h"
 #include "game/host/platform_services.h"
@@ -59,17 +60,11 @@ std::string VimoClickKey(int index) {
 // --- DynamicAlsoPlay -----------------------------------------------------------------------
 
 DynamicAlsoPlay::~DynamicAlsoPlay() {
-  if (alsoPlay == this) {
-    alsoPlay = nullptr;
-  }
+  engine::releaseKeptSingle(*this, alsoPlay);
 }
 
 void DynamicAlsoPlay::awake() {
-  const bool held = alsoPlay == nullptr;
-  if (held) {
-    alsoPlay = this;
-  }
-  keepFirstInstance(*this, held);
+  engine::claimKeptSingle(*this, alsoPlay);
 }
 
 void DynamicAlsoPlay::start() {
@@ -127,17 +122,11 @@ engine::Routine DynamicAlsoPlay::FetchPromoData_alsoplay() {
 // --- DynamicAlsoPlayOld --------------------------------------------------------------------
 
 DynamicAlsoPlayOld::~DynamicAlsoPlayOld() {
-  if (alsoPlayOld == this) {
-    alsoPlayOld = nullptr;
-  }
+  engine::releaseKeptSingle(*this, alsoPlayOld);
 }
 
 void DynamicAlsoPlayOld::awake() {
-  const bool held = alsoPlayOld == nullptr;
-  if (held) {
-    alsoPlayOld = this;
-  }
-  keepFirstInstance(*this, held);
+  engine::claimKeptSingle(*this, alsoPlayOld);
 }
 
 void DynamicAlsoPlayOld::EntryCurrent(int entry) {
@@ -154,17 +143,11 @@ void DynamicAlsoPlayOld::EntryWritten(int entry, const std::string& image,
 // --- ZelVimocaching ------------------------------------------------------------------------
 
 ZelVimocaching::~ZelVimocaching() {
-  if (vimo == this) {
-    vimo = nullptr;
-  }
+  engine::releaseKeptSingle(*this, vimo);
 }
 
 void ZelVimocaching::awake() {
-  const bool held = vimo == nullptr;
-  if (held) {
-    vimo = this;
-  }
-  keepFirstInstance(*this, held);
+  engine::claimKeptSingle(*this, vimo);
   // A scene's button shows the next promotion; CheckForVimo fetches the list again.
   action("showVimo", [this](std::string_view) { showVimo(); });
   action("CheckForVimo", [this](std::string_view) { CheckForVimo(); });

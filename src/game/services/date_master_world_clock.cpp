@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "engine/scene/kept_single.h"
 #include "engine/scene/world.h"
 #include "game/level/persistent_services.h"
 #include "game/services/services_config.h"
@@ -20,17 +21,11 @@ constexpr double kNoDelaySeconds = 0.0;
 }  // namespace
 
 DateMaster_::~DateMaster_() {
-  if (instance == this) {
-    instance = nullptr;
-  }
+  engine::releaseKeptSingle(*this, instance);
 }
 
 void DateMaster_::awake() {
-  const bool held = instance == nullptr;
-  if (held) {
-    instance = this;
-  }
-  keepFirstInstance(*this, held);
+  engine::claimKeptSingle(*this, instance);
 }
 
 void DateMaster_::start() {

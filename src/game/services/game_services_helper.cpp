@@ -111,9 +111,6 @@ void rateuscount::ShowRateUsPopUps() {
     return;
   }
   GameConstants::ShowRateUsPopUp();
-  if (platform::HostDialogs* dialogs = Dialogs()) {
-    dialogs->showReviewPrompt();
-  }
 }
 
 void RateUsButton::start() {

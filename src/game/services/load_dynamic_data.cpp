@@ -1,5 +1,6 @@
 #include "game/services/load_dynamic_data.h"
 
+#include "engine/scene/kept_single.h"
 #include "game/services/reply_json.h"
 
 #include <spdlog/spdlog.h>
@@ -148,17 +149,11 @@ const std::array<MirroredTable, 2>& LoadDynamicData::SeasonTables() {
 }
 
 LoadDynamicData::~LoadDynamicData() {
-  if (dynamicData == this) {
-    dynamicData = nullptr;
-  }
+  engine::releaseKeptSingle(*this, dynamicData);
 }
 
 void LoadDynamicData::awake() {
-  const bool held = dynamicData == nullptr;
-  if (held) {
-    dynamicData = this;
-  }
-  keepFirstInstance(*this, held);
+  engine::claimKeptSingle(*this, dynamicData);
 }
 
 void LoadDynamicData::start() {

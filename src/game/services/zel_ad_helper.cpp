@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/scene/kept_single.h"
 #include "engine/scene/world.h"
 #include "game/host/platform_services.h"
 #include "game/hud/ui_manager.h"
@@ -30,9 +31,7 @@ void AddToBalance(std::int32_t coins) {
 }  // namespace
 
 ZelAdHelper::~ZelAdHelper() {
-  if (instance == this) {
-    instance = nullptr;
-  }
+  engine::releaseKeptSingle(*this, instance);
 }
 
 void ZelAdHelper::resetStatics() {
@@ -46,11 +45,7 @@ void ZelAdHelper::resetStatics() {
 }
 
 void ZelAdHelper::awake() {
-  const bool held = instance == nullptr;
-  if (held) {
-    instance = this;
-  }
-  keepFirstInstance(*this, held);
+  engine::claimKeptSingle(*this, instance);
   const ServicesConfig& config = ServicesConfig::current();
   bannerDict["mediation"] = {config.bannerPhone, config.bannerTablet, config.exitPhone,
                              config.exitTablet};

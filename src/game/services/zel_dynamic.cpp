@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/scene/kept_single.h"
 #include "engine/scene/world.h"
 #include "game/host/platform_services.h"
 #include "game/level/persistent_services.h"
@@ -16,17 +17,11 @@ namespace game {
 using Zel = ZelGameConstants;
 
 ZelDynamic::~ZelDynamic() {
-  if (instance == this) {
-    instance = nullptr;
-  }
+  engine::releaseKeptSingle(*this, instance);
 }
 
 void ZelDynamic::awake() {
-  const bool held = instance == nullptr;
-  if (held) {
-    instance = this;
-  }
-  keepFirstInstance(*this, held);
+  engine::claimKeptSingle(*this, instance);
 }
 
 void ZelDynamic::start() {

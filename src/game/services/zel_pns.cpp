@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/scene/kept_single.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "game/host/platform_services.h"
@@ -38,23 +39,6 @@ std::string PayloadText(const nlohmann::json& payload) {
   return text + "}";
 }
 
-template <typename Service>
-bool HoldFirst(Service*& held, Service* self) {
-  const bool first = held == nullptr;
-  if (first) {
-    held = self;
-  }
-  keepFirstInstance(*self, first);
-  return first;
-}
-
-template <typename Service>
-void Release(Service*& held, Service* self) {
-  if (held == self) {
-    held = nullptr;
-  }
-}
-
 }  // namespace
 
 // --- ZelPNSAndroid ---------------------------------------------------------------------------
@@ -65,11 +49,11 @@ ZelPNSAndroid::~ZelPNSAndroid() {
   if (listening_) {
     PushInbox::listen(nullptr);  // payloads wait in the inbox again
   }
-  Release(instance, this);
+  engine::releaseKeptSingle(*this, instance);
 }
 
 void ZelPNSAndroid::awake() {
-  if (HoldFirst(instance, this)) {
+  if (engine::claimKeptSingle(*this, instance)) {
     listening_ = true;
     PushInbox::listen([this](const nlohmann::json& payload) { onNotificationReceived(payload); });
   }
@@ -112,11 +96,12 @@ void ZelPNSAndroid::onNotificationReceived(const nlohmann::json& payload) {
 // --- PNSManager, LevelPNS, the attribution key -----------------------------------------------
 
 PNSManager::~PNSManager() {
-  Release(instance, this);
+  engine::releaseKeptSingle(*this, instance);
 }
 
 void PNSManager::awake() {
-  if (HoldFirst(instance, this) && setting_io::read(KEY_PNSACTIVATED, std::int32_t{0}) == 1) {
+  if (engine::claimKeptSingle(*this, instance) &&
+      setting_io::read(KEY_PNSACTIVATED, std::int32_t{0}) == 1) {
     EnablePNSScript();
   }
 }
@@ -130,19 +115,19 @@ void PNSManager::EnablePNSScript() {
 }
 
 LevelPNS::~LevelPNS() {
-  Release(instance, this);
+  engine::releaseKeptSingle(*this, instance);
 }
 
 void LevelPNS::awake() {
-  HoldFirst(instance, this);
+  engine::claimKeptSingle(*this, instance);
 }
 
 AttributionKeyHolder::~AttributionKeyHolder() {
-  Release(instance, this);
+  engine::releaseKeptSingle(*this, instance);
 }
 
 void AttributionKeyHolder::awake() {
-  if (HoldFirst(instance, this) && devKey.empty()) {
+  if (engine::claimKeptSingle(*this, instance) && devKey.empty()) {
     devKey = ServicesConfig::current().attributionDevKey;
   }
 }

@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
+#include "engine/scene/kept_single.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "game/level/game_manager.h"
@@ -21,17 +22,11 @@ EffectsVolume* heldEffects = nullptr;
 }  // namespace
 
 MenuMusic::~MenuMusic() {
-  if (heldMusic == this) {
-    heldMusic = nullptr;
-  }
+  engine::releaseKeptSingle(*this, heldMusic);
 }
 
 void MenuMusic::awake() {
-  held_ = heldMusic == nullptr;
-  if (held_) {
-    heldMusic = this;
-  }
-  keepFirstInstance(*this, held_);
+  held_ = engine::claimKeptSingle(*this, heldMusic);
   if (!held_) {
     return;
   }
@@ -62,17 +57,11 @@ void MenuMusic::update() {
 }
 
 EffectsVolume::~EffectsVolume() {
-  if (heldEffects == this) {
-    heldEffects = nullptr;
-  }
+  engine::releaseKeptSingle(*this, heldEffects);
 }
 
 void EffectsVolume::awake() {
-  held_ = heldEffects == nullptr;
-  if (held_) {
-    heldEffects = this;
-  }
-  keepFirstInstance(*this, held_);
+  held_ = engine::claimKeptSingle(*this, heldEffects);
 }
 
 void EffectsVolume::update() {

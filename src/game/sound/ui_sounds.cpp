@@ -1,6 +1,7 @@
 #include "game/sound/ui_sounds.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/scene/kept_single.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_system.h"
@@ -13,9 +14,7 @@ UiSounds* held = nullptr;
 }
 
 UiSounds::~UiSounds() {
-  if (held == this) {
-    held = nullptr;
-  }
+  engine::releaseKeptSingle(*this, held);
 }
 
 void UiSounds::Play(Cue cue) {
@@ -25,11 +24,7 @@ void UiSounds::Play(Cue cue) {
 }
 
 void UiSounds::awake() {
-  held_ = held == nullptr;
-  if (held_) {
-    held = this;
-  }
-  keepFirstInstance(*this, held_);
+  held_ = engine::claimKeptSingle(*this, held);
   if (!held_) {
     return;
   }

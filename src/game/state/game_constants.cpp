@@ -5,7 +5,9 @@
 
 #include <cmath>
 
+#include "game/host/platform_services.h"
 #include "game/state/prefs.h"
+#include "platform/host_dialogs.h"
 
 namespace game {
 
@@ -95,6 +97,9 @@ int GameConstants::gamePlayCount() {
 
 void GameConstants::ShowRateUsPopUp() {
   Prefs::store().setInt(KEY_ONCERATEPOPEDUP, 1);
+  if (platform::HostDialogs* dialogs = platformServices().dialogs) {
+    dialogs->showReviewPrompt("Did you enjoy playing Kerbside?", "Please rate us!");
+  }
 }
 
 }  // namespace game

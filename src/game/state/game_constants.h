@@ -135,7 +135,7 @@ class GameConstants {
   static std::string androidDevType();
   // Adds the stored play count to the run's count, stores the sum and returns it.
   static int gamePlayCount();
-  // Marks that the review prompt was asked for; the prompt itself is the caller's dialog.
+  // Marks that the review prompt was asked for, and asks the platform for it.
   static void ShowRateUsPopUp();
 
   static void resetStatics() { run = RunState{}; }

@@ -98,6 +98,10 @@ class ZelGameConstants : public EconomySettings, public ProgressSettings, public
   // Today's date, local time, in the short form "M/D/YYYY".
   static std::string GetCurrentDate(std::chrono::system_clock::time_point now);
   static bool AskForReview(int stars);
+  // True while the device reports some network reachability.
+  static bool IsInternetAvailable();
+  // The short toast "Internet not available" (no screen shows it).
+  static void ShowNoInternetPopup();
   // The steering factor of the current tilt step (a step outside the table takes the nearest).
   static float SteeringFactor();
 

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 
+#include "game/host/platform_services.h"
 #include "game/state/coin_math.h"
 #include "game/state/prefs.h"
 #include "game/state/zel_game_constants.h"
+#include "platform/host_dialogs.h"
 
 namespace game {
 
@@ -15,6 +17,7 @@ namespace {
 constexpr int kLastDailyRewardDay = 29;
 constexpr int kThreeStars = 3;
 constexpr int kReviewGameplays = 3;
+constexpr double kShortToastSeconds = 2.0;  // the platform's short toast
 constexpr int kMaxReviewPrompts = 3;
 
 template <typename Table>
@@ -101,6 +104,16 @@ bool ZelGameConstants::AskForReview(int stars) {
   AskedForReviewCounter.add(1);
   // The store-review request itself is empty on every platform the game ships on.
   return true;
+}
+
+bool ZelGameConstants::IsInternetAvailable() {
+  return platformServices().device.online;
+}
+
+void ZelGameConstants::ShowNoInternetPopup() {
+  if (platform::HostDialogs* dialogs = platformServices().dialogs) {
+    dialogs->showToast("Internet not available", kShortToastSeconds);
+  }
 }
 
 }  // namespace game

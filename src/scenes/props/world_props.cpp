@@ -8,6 +8,7 @@
 
 #include "engine/physics/colliders.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/kept_single.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
@@ -96,17 +97,11 @@ void StartStopParticles::start() {
 }
 
 ParkedCarsContainer::~ParkedCarsContainer() {
-  if (instance == this) {
-    instance = nullptr;
-  }
+  engine::releaseKeptSingle(*this, instance);
 }
 
 void ParkedCarsContainer::awake() {
-  const bool held = instance == nullptr;
-  if (held) {
-    instance = this;
-  }
-  game::keepFirstInstance(*this, held);
+  engine::claimKeptSingle(*this, instance);
 }
 
 void GenerateRandomCars::start() {

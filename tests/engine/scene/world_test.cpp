@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/kept_single.h"
+
 namespace engine {
 namespace {
 
@@ -91,6 +93,41 @@ TEST(World, LoadingAloneDestroysTheOldSceneButKeepsPersistentObjects) {
   EXPECT_EQ(f.world.activeScene(), "B");
   EXPECT_EQ(f.world.loadedScenes(), std::vector<std::string>{"B"});
   EXPECT_NE(f.world.find("service"), nullptr);
+}
+
+// A service each scene brings its own copy of: the first copy stays, and later ones remove
+// their objects as they wake, whichever scene loads next.
+struct Single : Component {
+  static inline Single* slot = nullptr;
+  int wakes = 0;
+  ~Single() override { releaseKeptSingle(*this, slot); }
+  void awake() override {
+    if (claimKeptSingle(*this, slot)) {
+      ++wakes;
+    }
+  }
+};
+
+TEST(World, AKeptSingleOutlivesTheCopiesOfLaterScenes) {
+  Fixture f;
+  for (const char* name : {"A", "B"}) {
+    f.scenes.add(name, [](Scene& scene) {
+      Object& object = scene.create("single");
+      object.setTag("single");
+      object.add<Single>();
+    });
+  }
+  f.world.loadScene("A");
+  f.world.settle();
+  Single* first = Single::slot;
+  ASSERT_NE(first, nullptr);
+  for (const char* name : {"B", "A"}) {
+    f.world.loadScene(name);
+    f.frames(2);
+    EXPECT_EQ(Single::slot, first) << name;
+    EXPECT_EQ(f.world.findAllWithTag("single").size(), 1u) << name << ": the copy is gone";
+  }
+  EXPECT_EQ(first->wakes, 1);
 }
 
 TEST(World, ObjectsDestroyedInsideTheirOwnCallbacksDieAtTheEndOfTheFrame) {

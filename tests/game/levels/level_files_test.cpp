@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/levels/level_loader.h"
+#include "game/levels/zone_kinds.h"
 #include "game/map/map_model.h"
 #include "scenes/tasks/task_kinds.h"
 #include "scenes/traffic/road_user_kinds.h"
@@ -20,6 +21,17 @@ const std::filesystem::path kAssets{KB_ASSET_DIR};
 const map::MapModel& town() {
   static const map::MapModel model = map::MapModel::load(kAssets / map::MapModel::kTownFile);
   return model;
+}
+
+// The board a zone puts up is one of the shipped pictures (a limit without its picture would
+// stand blank at the roadside).
+bool signPictureExists(const RuleLine& line) {
+  const ZoneKind* kind = findZoneKind(line.zone);
+  if (kind == nullptr) {
+    return false;
+  }
+  const std::string picture = kind->signFor ? kind->signFor(line) : kind->sign;
+  return picture.empty() || std::filesystem::exists(kAssets / "pictures" / (picture + ".svg"));
 }
 
 TEST(LevelFilesTest, EveryShippedLevelLoadsAndItsRoutePlans) {
@@ -49,6 +61,7 @@ TEST(LevelFilesTest, EveryShippedLevelLoadsAndItsRoutePlans) {
         << "next " << level.file.next;
     for (const PlacedZone& zone : level.zones) {
       EXPECT_FALSE(zone.volumes.empty()) << zone.line.zone;
+      EXPECT_TRUE(signPictureExists(zone.line)) << zone.line.zone << " shows a blank board";
     }
     EXPECT_GE(level.file.totalNoOfRules(), 1);
   }

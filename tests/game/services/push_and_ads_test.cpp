@@ -135,6 +135,8 @@ TEST_F(OfflineServicesTest, AchievementsAndRateUs) {
     prompts.push_back(static_cast<int>(run.dialogs.openDialogs().size()));
   }
   EXPECT_EQ(prompts, (std::vector<int>{0, 0, 0, 0, 1}));
+  EXPECT_EQ(run.dialogs.openDialogs().back().message, "Please rate us!");
+  EXPECT_EQ(store.getInt("OnceRatePopedUp"), 1);
 
   engine::Object& button = run.world().create("RateUs");
   run.add<DynamicRateUs>("Switch", [&](DynamicRateUs& s) { s.rateUsButton = &button; });

@@ -46,6 +46,12 @@ int hitChild(const Record& record, const btCollisionWorld::LocalShapeInfo* info)
   return record.compound && info != nullptr ? info->m_triangleIndex : 0;
 }
 
+// A hit's normal in world space; the callbacks report it in the hit object's space unless told.
+btVector3 worldNormal(const btCollisionObject* object, const btVector3& normal,
+                      bool normalInWorldSpace) {
+  return normalInWorldSpace ? normal : object->getWorldTransform().getBasis() * normal;
+}
+
 bool proxyAccepted(btBroadphaseProxy* proxy, const QueryFilter& filter) {
   const Record* record = recordOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
   return record != nullptr && acceptsRecord(*record, filter);
@@ -85,9 +91,7 @@ class RayCollector : public btCollisionWorld::RayResultCallback {
       return m_closestHitFraction;
     }
     btVector3 normal =
-        normalInWorldSpace
-            ? result.m_hitNormalLocal
-            : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        worldNormal(result.m_collisionObject, result.m_hitNormalLocal, normalInWorldSpace);
     float fraction = result.m_hitFraction;
     glm::vec3 point = glm::mix(from_, to_, fraction);
     hits_.push_back(makeHit(*collider, point, toGlm(normal), fraction * length_));
@@ -136,9 +140,7 @@ class SweepCollector : public btCollisionWorld::ConvexResultCallback {
       return m_closestHitFraction;
     }
     btVector3 normal =
-        normalInWorldSpace
-            ? result.m_hitNormalLocal
-            : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        worldNormal(result.m_hitCollisionObject, result.m_hitNormalLocal, normalInWorldSpace);
     float fraction = result.m_hitFraction;
     hit_ = makeHit(*collider, toGlm(result.m_hitPointLocal), toGlm(normal), fraction * length_);
     m_closestHitFraction = fraction;
