@@ -24,6 +24,8 @@ constexpr unsigned kPlainLit = kLitFog;
 // Depth bias of the shadow pass: constant and by slope, in depth-buffer steps.
 constexpr float kShadowBiasSlope = 2.0f;
 constexpr float kShadowBiasUnits = 4.0f;
+// Shadows may fall this far below the foot of their caster (slopes, kerbs, steps) and still show.
+constexpr float kShadowDrop = 12.0f;
 // Receivers look up the map this many texels out along their normal.
 constexpr float kNormalOffsetTexels = 1.5f;
 
@@ -53,7 +55,8 @@ bool ScenePass::build(std::string& error) {
   return true;
 }
 
-void ScenePass::drawShadowMap(const FrameScene& frame, const SunShadowView& sun, ShadowMap& map,
+void ScenePass::drawShadowMap(const FrameScene& frame, const SunShadowView& sun,
+                              const Frustum& receivers, float casterReach, ShadowMap& map,
                               MeshCache& meshes, TextureCache& textures, PassStats& stats) {
   map.bind();
   glViewport(0, 0, map.size(), map.size());
@@ -78,6 +81,10 @@ void ScenePass::drawShadowMap(const FrameScene& frame, const SunShadowView& sun,
   const Material* current = nullptr;
   for (const DrawItem& item : frame.items) {
     if (!item.castShadows || !volume.intersects(item.bounds)) {
+      continue;
+    }
+    Bounds shade = shadowVolume(item.bounds, frame.sun.towardSun, kShadowDrop, casterReach);
+    if (!receivers.intersects(shade)) {
       continue;
     }
     const GpuMesh* gpu = meshes.get(item.part->mesh);
@@ -257,7 +264,7 @@ void ScenePass::sendMaterial(LitVariant& variant, const Material& m) {
   variant.material = &m;
 }
 
-// Binds the material's textures and answers the features its draws need, lights aside.
+// Binds the material's textures and answers the variant its draws take in this pass.
 unsigned ScenePass::bindMaterial(const Material& m, TextureCache& textures) {
   unsigned features = 0;
   if (textures.bind(m.texture, kTextureUnit, Wrap::Repeat)) {
@@ -282,6 +289,11 @@ unsigned ScenePass::bindMaterial(const Material& m, TextureCache& textures) {
   }
   if (frame_.shadows && m.receiveShadows) {
     features |= kLitShadows;
+  }
+  // One variant for all draws of the pass, lit by lamps or not: switching programs per draw
+  // costs more than a light loop that ends at once.
+  if (!spots_.empty()) {
+    features |= kLitSpots;
   }
   return features;
 }
@@ -373,8 +385,6 @@ void ScenePass::sendSpots(LitVariant& variant) {
   }
 }
 
-// Each draw takes the variant of its material's features, with the light loop only where lights
-// reach it.
 void ScenePass::drawList(const std::vector<Visible>& list, const CameraPass& pass,
                          MeshCache& meshes, TextureCache& textures, PassStats& stats) {
   const Material* current = nullptr;
@@ -391,22 +401,17 @@ void ScenePass::drawList(const std::vector<Visible>& list, const CameraPass& pas
       features = bindMaterial(material, textures);
       setBlendState(material, pass.flipped);
     }
-    bool lit = (features & kLitUnlit) == 0;
-    itemSpots_.clear();
-    if (lit && !spots_.empty()) {
-      findSpots(item);
-    }
-    unsigned wanted = itemSpots_.empty() ? features : features | kLitSpots;
-    LitVariant* variant = useVariant(wanted, material);
+    LitVariant* variant = useVariant(features, material);
     if (variant == nullptr) {
       continue;
     }
     glUniformMatrix4fv(variant->at.model, 1, GL_FALSE, glm::value_ptr(item.model));
-    if (lit) {
+    if ((features & kLitUnlit) == 0) {
       glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
       glUniformMatrix3fv(variant->at.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
     }
-    if (!itemSpots_.empty()) {
+    if ((features & kLitSpots) != 0) {
+      findSpots(item);
       sendSpots(*variant);
     }
     glBindVertexArray(gpu->vertexArray);

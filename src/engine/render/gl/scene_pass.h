@@ -48,8 +48,10 @@ class ScenePass {
  public:
   bool build(std::string& error);
 
-  void drawShadowMap(const FrameScene& frame, const SunShadowView& sun, ShadowMap& map,
-                     MeshCache& meshes, TextureCache& textures, PassStats& stats);
+  // Draws the casters whose shadow can land inside `receivers`.
+  void drawShadowMap(const FrameScene& frame, const SunShadowView& sun, const Frustum& receivers,
+                     float casterReach, ShadowMap& map, MeshCache& meshes, TextureCache& textures,
+                     PassStats& stats);
   // `sky`: fill what the opaque meshes leave uncovered with the sky gradient.
   void drawCamera(const FrameScene& frame, const CameraPass& pass, const ShadowInput& shadow,
                   bool sky, MeshCache& meshes, TextureCache& textures, PassStats& stats);
