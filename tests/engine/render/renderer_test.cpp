@@ -174,6 +174,21 @@ TEST_F(RendererTest, SunMapTakesOnlyCastersWhoseShadowCanBeSeen) {
   }
 }
 
+TEST_F(RendererTest, OccludersDrawnFirstIntoDepthLeaveThePictureAsItWas) {
+  buildStreet();
+  Image plain = scene_.draw();
+  for (const char* name : {"ground", "box", "slab"}) {
+    scene_.world().find(name)->get<MeshRenderer>()->occluder = true;
+  }
+  Image layered = scene_.draw();
+  ASSERT_EQ(plain.rgba.size(), layered.rgba.size());
+  size_t differing = 0;
+  for (size_t i = 0; i < plain.rgba.size(); ++i) {
+    differing += plain.rgba[i] != layered.rgba[i] ? 1 : 0;
+  }
+  EXPECT_EQ(differing, 0u);
+}
+
 TEST_F(RendererTest, EditedMeshIsUploadedAgainAfterTouch) {
   scene_.addCamera({0, 0, 0}, {0, 0, 0});
   auto unlit = material({1, 1, 1, 1});

@@ -26,6 +26,9 @@ constexpr float kShadowBiasSlope = 2.0f;
 constexpr float kShadowBiasUnits = 4.0f;
 // Shadows may fall this far below the foot of their caster (slopes, kerbs, steps) and still show.
 constexpr float kShadowDrop = 12.0f;
+// The depth pass's offset behind the lit pass, by slope and in depth-buffer steps.
+constexpr float kDepthPassSlope = 1.0f;
+constexpr float kDepthPassUnits = 4.0f;
 // Receivers look up the map this many texels out along their normal.
 constexpr float kNormalOffsetTexels = 1.5f;
 
@@ -422,6 +425,45 @@ void ScenePass::drawList(const std::vector<Visible>& list, const CameraPass& pas
   glBindVertexArray(0);
 }
 
+// Lays down the depth of the occluders first, so the lit pass shades few hidden pixels.
+// It sits a little further back than the lit pass's own depth, which differs in rounding.
+void ScenePass::drawDepth(const std::vector<Visible>& list, const CameraPass& pass,
+                          MeshCache& meshes) {
+  shadow_.use();
+  active_ = nullptr;
+  glUniformMatrix4fv(shadow_.uniform("uLightViewProj"), 1, GL_FALSE,
+                     glm::value_ptr(pass.view.viewProj));
+  GLint modelAt = shadow_.uniform("uModel");
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(kDepthPassSlope, kDepthPassUnits);
+  glFrontFace(pass.flipped ? GL_CCW : GL_CW);
+  for (const Visible& v : list) {
+    const Material& material = *v.item->part->material;
+    if (!v.item->occluder || material.blend != BlendMode::Opaque) {
+      continue;
+    }
+    const GpuMesh* gpu = meshes.get(v.item->part->mesh);
+    if (gpu == nullptr) {
+      continue;
+    }
+    if (material.doubleSided) {
+      glDisable(GL_CULL_FACE);
+    } else {
+      glEnable(GL_CULL_FACE);
+      glCullFace(GL_BACK);
+    }
+    glUniformMatrix4fv(modelAt, 1, GL_FALSE, glm::value_ptr(v.item->model));
+    glBindVertexArray(gpu->vertexArray);
+    glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+  }
+  glBindVertexArray(0);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
 void ScenePass::drawCamera(const FrameScene& frame, const CameraPass& pass,
                            const ShadowInput& shadow, bool sky, MeshCache& meshes,
                            TextureCache& textures, PassStats& stats) {
@@ -429,6 +471,7 @@ void ScenePass::drawCamera(const FrameScene& frame, const CameraPass& pass,
   setFrameUniforms(frame, pass, shadow);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
+  drawDepth(opaque_, pass, meshes);
   drawList(opaque_, pass, meshes, textures, stats);
   if (sky) {
     drawSky(pass.view, frame);

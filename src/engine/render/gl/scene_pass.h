@@ -86,6 +86,7 @@ class ScenePass {
   void setBlendState(const Material& material, bool flipped);
   void findSpots(const DrawItem& item);
   void sendSpots(LitVariant& variant);
+  void drawDepth(const std::vector<Visible>& list, const CameraPass& pass, MeshCache& meshes);
   void drawList(const std::vector<Visible>& list, const CameraPass& pass, MeshCache& meshes,
                 TextureCache& textures, PassStats& stats);
 
