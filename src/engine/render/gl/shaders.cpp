@@ -209,10 +209,9 @@ void main() {
   for (int i = 0; i < kMaxSpots; ++i) {
     if (i >= uSpotCount) break;
     vec3 toLight = uSpotPos[i].xyz - vWorld;
-    float d = length(toLight);
-    vec3 l = toLight / max(d, 1e-4);
-    float r = d * uSpotPos[i].w;
-    float reach = clamp(1.0 - r * r, 0.0, 1.0);
+    float d2 = max(dot(toLight, toLight), 1e-8);
+    vec3 l = toLight * inversesqrt(d2);
+    float reach = clamp(1.0 - d2 * uSpotPos[i].w * uSpotPos[i].w, 0.0, 1.0);
     float cone = smoothstep(uSpotDir[i].w, uSpotColor[i].w, dot(-l, uSpotDir[i].xyz));
     vec3 light = uSpotColor[i].rgb * reach * reach * cone;
     diffuse += light * max(dot(n, l), 0.0);
@@ -281,19 +280,23 @@ void main() {
 )";
 
 const char* const kSkyVertex = R"(#version 300 es
-out vec2 vNdc;
+uniform mat4 uInverseViewProj;
+out vec3 vRay;
 void main() {
-  // One triangle that covers the screen.
+  // One triangle that covers the screen. Points on the near and far planes move linearly across
+  // the screen, so the ray between them can be worked out here and interpolated.
   vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-  vNdc = corner * 2.0 - 1.0;
-  gl_Position = vec4(vNdc, 1.0, 1.0);
+  vec2 ndc = corner * 2.0 - 1.0;
+  vec4 nearPoint = uInverseViewProj * vec4(ndc, -1.0, 1.0);
+  vec4 farPoint = uInverseViewProj * vec4(ndc, 1.0, 1.0);
+  vRay = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
+  gl_Position = vec4(ndc, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = R"(#version 300 es
 precision highp float;
-in vec2 vNdc;
-uniform mat4 uInverseViewProj;
+in vec3 vRay;
 uniform vec3 uTop;       // sRGB
 uniform vec3 uHorizon;
 uniform vec3 uGround;
@@ -301,13 +304,13 @@ uniform vec3 uSunDir;
 uniform vec3 uSunGlow;
 out vec4 fragColor;
 void main() {
-  vec4 nearPoint = uInverseViewProj * vec4(vNdc, -1.0, 1.0);
-  vec4 farPoint = uInverseViewProj * vec4(vNdc, 1.0, 1.0);
-  vec3 dir = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+  vec3 dir = normalize(vRay);
   vec3 sky = mix(uHorizon, uTop, pow(max(dir.y, 0.0), 0.6));
   vec3 colour = dir.y >= 0.0 ? sky : mix(uHorizon, uGround, clamp(-dir.y * 6.0, 0.0, 1.0));
   float towardSun = max(dot(dir, uSunDir), 0.0);
-  colour += uSunGlow * (pow(towardSun, 900.0) + 0.22 * pow(towardSun, 10.0));
+  float t2 = towardSun * towardSun;
+  float t8 = t2 * t2 * t2 * t2;
+  colour += uSunGlow * (pow(towardSun, 900.0) + 0.22 * t8 * t2);
   fragColor = vec4(colour, 1.0);
 }
 )";
