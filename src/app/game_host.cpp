@@ -12,6 +12,7 @@
 #include "game/hud/hud_links.h"
 #include "game/level/main_controller.h"
 #include "game/reset_statics.h"
+#include "game/screens/graphics_quality.h"
 #include "game/services/ad_show.h"
 #include "game/services/language_manager.h"
 #include "game/services/push_inbox.h"
@@ -224,6 +225,7 @@ void GameHost::frame(double realSeconds) {
 void GameHost::draw() {
   engine::UiDrawList list;
   ui().buildDrawList(list);
+  renderer_->setQuality(game::GraphicsQuality::get());
   renderer_->draw(*world_, &list);
 }
 

@@ -56,6 +56,7 @@ Session::Json Session::commandBench(const CommandLine& command) {
   std::vector<double> frameMs;
   int triangles = 0;
   int drawCalls = 0;
+  int shadowTriangles = 0;
   auto frame = [&] {
     auto begin = std::chrono::steady_clock::now();
     stepFrame();
@@ -65,6 +66,7 @@ Session::Json Session::commandBench(const CommandLine& command) {
     frameMs.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
     triangles = std::max(triangles, renderer->lastTriangles());
     drawCalls = std::max(drawCalls, renderer->lastDrawCalls());
+    shadowTriangles = std::max(shadowTriangles, renderer->lastShadowTriangles());
   };
   driveLevel(true, seconds, frame);
   if (frameMs.empty()) {
@@ -81,6 +83,7 @@ Session::Json Session::commandBench(const CommandLine& command) {
           {"p99Ms", sorted[p99]},
           {"triangles", triangles},
           {"drawCalls", drawCalls},
+          {"shadowTriangles", shadowTriangles},
           {"frames", frameMs.size()}};
 }
 

@@ -30,6 +30,7 @@ void gatherRenderers(const World& world, float alpha, FrameScene& out) {
       item.layer = renderer->object().layer();
       item.cullDistance = renderer->cullDistance;
       item.castShadows = renderer->castShadows && part.material->castShadows;
+      item.occluder = renderer->occluder;
       out.items.push_back(item);
     }
   }

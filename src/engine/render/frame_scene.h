@@ -20,6 +20,7 @@ struct DrawItem {
   int layer = 0;
   float cullDistance = 0.0f;  // 0: no limit of its own
   bool castShadows = true;
+  bool occluder = false;
 };
 
 struct SpotItem {

@@ -33,6 +33,9 @@ class MeshRenderer : public Component {
   // distance). Small detail sets a short one.
   float cullDistance = 0.0f;
   bool castShadows = true;  // and the material's own flag
+  // Big and solid (ground, buildings): laid into the depth buffer before anything is shaded, so
+  // what it hides costs no shading.
+  bool occluder = false;
 };
 
 }  // namespace engine

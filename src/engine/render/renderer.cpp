@@ -129,7 +129,9 @@ gl::ShadowInput Renderer::State::shadowPass(const CameraItem* main) {
   float distance = std::min(level().shadowDistance, camera.farPlane);
   input.view = fitSunShadow(view, camera.fieldOfView, camera.nearPlane, distance, sun.towardSun,
                             kShadowMapSize, kCasterReachMetres);
-  scene.drawShadowMap(frame, input.view, shadowMap, meshes, textures, shadowStats);
+  Frustum receivers = shadowReceivers(view, distance);
+  scene.drawShadowMap(frame, input.view, receivers, kCasterReachMetres, shadowMap, meshes, textures,
+                      shadowStats);
   input.enabled = true;
   input.depthTexture = shadowMap.depthTexture();
   input.fadeStart = distance * kShadowFadeShare;

@@ -1,5 +1,6 @@
 #include "engine/render/view_math.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -109,6 +110,27 @@ SunShadowView fitSunShadow(const CameraView& camera, float fieldOfViewDegrees, f
   s.texel = 1.0f / static_cast<float>(mapSize);
   s.texelMetres = texelMetres;
   return s;
+}
+
+Bounds shadowVolume(const Bounds& caster, const glm::vec3& towardSun, float drop, float reach) {
+  if (!caster.valid()) {
+    return caster;
+  }
+  float fall = caster.max.y - caster.min.y + drop;
+  // A sun near the horizon throws shadows as far as the map reaches.
+  constexpr float kLowSun = 0.02f;
+  float length = towardSun.y > kLowSun ? std::min(fall / towardSun.y, reach) : reach;
+  Bounds swept = caster;
+  swept.add(caster.min - towardSun * length);
+  swept.add(caster.max - towardSun * length);
+  return swept;
+}
+
+Frustum shadowReceivers(const CameraView& view, float distance) {
+  Frustum f = Frustum::fromMatrix(view.viewProj);
+  // Plane 5 is the far one; inside is forward . (p - eye) <= distance.
+  f.planes[5] = glm::vec4(-view.forward, glm::dot(view.forward, view.position) + distance);
+  return f;
 }
 
 }  // namespace engine

@@ -44,4 +44,11 @@ SunShadowView fitSunShadow(const CameraView& camera, float fieldOfViewDegrees, f
                            float distance, const glm::vec3& towardSun, int mapSize,
                            float casterReach);
 
+// The box a caster's shadow can fall in: the caster swept away from the sun until the shadow has
+// dropped its own height and `drop` metres more (receivers lower than its foot), at most `reach`.
+Bounds shadowVolume(const Bounds& caster, const glm::vec3& towardSun, float drop, float reach);
+
+// The view's frustum with its far plane pulled in to `distance` metres: where shadows are seen.
+Frustum shadowReceivers(const CameraView& view, float distance);
+
 }  // namespace engine

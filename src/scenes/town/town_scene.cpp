@@ -65,6 +65,7 @@ void addTiles(Scene& scene, Object& root, const TownKit& kit, const Palette& pal
     }
     renderer.cullDistance = cullOf(tile.layer);
     renderer.castShadows = tile.layer != Layer::Ground && tile.layer != Layer::Night;
+    renderer.occluder = tile.layer == Layer::Ground || tile.layer == Layer::Structures;
   }
 }
 

@@ -32,6 +32,10 @@ using engine::Object;
 // Everyday cars of the catalogue that traffic drives.
 constexpr std::array kModels{"Avenue_S", "Corsa_Elite", "Dart_Hot_Hatch", "Belvedere_Coupe"};
 constexpr float kLampSize = 0.28f;  // m across a brake lamp's glow
+// Metres from the camera beyond which a computer car's body, and its wheels, are not drawn: by
+// then the car is a few pixels tall and its wheels one or two.
+constexpr float kBodyCull = 200.0f;
+constexpr float kWheelCull = 100.0f;
 
 struct Look {
   game::CarModel model;
@@ -95,6 +99,7 @@ CarLook addCarLook(engine::Scene& scene, Object& car, const std::string& model, 
   paint.add(look.trim.headLens, m.headLens);
   paint.add(look.trim.tailLens, m.tailLens);
   paint.add(look.trim.mirrors, paintOf);
+  paint.cullDistance = kBodyCull;
   parts.shell = &shell;
   const auto& w = look.model.wheels;
   for (float z : {w.frontAxle, w.rearAxle}) {
@@ -105,6 +110,7 @@ CarLook addCarLook(engine::Scene& scene, Object& car, const std::string& model, 
       auto& r = wheel.add<MeshRenderer>();
       r.add(mesh.tyre, m.tyre);
       r.add(mesh.rim, m.rim);
+      r.cullDistance = kWheelCull;
       parts.wheels.push_back(&wheel);
     }
   }

@@ -150,6 +150,45 @@ TEST_F(RendererTest, CullsByFrustumAndDrawDistanceAndCountsWhatItDrew) {
   }
 }
 
+TEST_F(RendererTest, SunMapTakesOnlyCastersWhoseShadowCanBeSeen) {
+  scene_.addSun(kSunEuler);  // shadows fall forwards, away from the camera
+  scene_.addCamera({0, 2, 0}, {5, 0, 0});
+  scene_.renderer().setQuality(Renderer::kMaxQuality);
+  struct Case {
+    const char* what;
+    glm::vec3 at;
+    glm::vec3 size;
+    bool casts;
+  };
+  const Case cases[] = {
+      {"a box ahead", {0, 1, 15}, {2, 2, 2}, true},
+      {"a tower behind the camera, its shadow reaching into view", {0, 30, -30}, {8, 60, 8}, true},
+      {"a low box behind the camera", {0, 0.5f, -15}, {2, 1, 2}, false},
+      {"a low box ahead beyond where shadows fade", {0, 0.5f, 120}, {2, 1, 2}, false},
+  };
+  for (const Case& c : cases) {
+    Object& caster = scene_.addMesh(c.what, boxMesh(c.size), material({1, 1, 1, 1}), c.at);
+    scene_.draw();
+    EXPECT_EQ(scene_.renderer().lastShadowTriangles() > 0, c.casts) << c.what;
+    caster.setActive(false);
+  }
+}
+
+TEST_F(RendererTest, OccludersDrawnFirstIntoDepthLeaveThePictureAsItWas) {
+  buildStreet();
+  Image plain = scene_.draw();
+  for (const char* name : {"ground", "box", "slab"}) {
+    scene_.world().find(name)->get<MeshRenderer>()->occluder = true;
+  }
+  Image layered = scene_.draw();
+  ASSERT_EQ(plain.rgba.size(), layered.rgba.size());
+  size_t differing = 0;
+  for (size_t i = 0; i < plain.rgba.size(); ++i) {
+    differing += plain.rgba[i] != layered.rgba[i] ? 1 : 0;
+  }
+  EXPECT_EQ(differing, 0u);
+}
+
 TEST_F(RendererTest, EditedMeshIsUploadedAgainAfterTouch) {
   scene_.addCamera({0, 0, 0}, {0, 0, 0});
   auto unlit = material({1, 1, 1, 1});

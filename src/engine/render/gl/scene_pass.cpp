@@ -1,5 +1,6 @@
 #include "engine/render/gl/scene_pass.h"
 
+#include <spdlog/spdlog.h>
 #include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
 #include <unordered_map>
@@ -15,31 +16,24 @@ namespace engine::gl {
 namespace {
 
 constexpr int kMaxSpotsPerDraw = 8;  // matches the lit shader
-constexpr int kTextureUnit = 0;
-constexpr int kEmissionUnit = 1;
-constexpr int kShadowUnit = 2;
+constexpr int kTextureUnit = LitVariants::kTextureUnit;
+constexpr int kEmissionUnit = LitVariants::kEmissionUnit;
+constexpr int kShadowUnit = LitVariants::kShadowUnit;
+// The plainest variant, built up front so a driver that cannot build the lit shader shows at once.
+constexpr unsigned kPlainLit = kLitFog;
 // Depth bias of the shadow pass: constant and by slope, in depth-buffer steps.
 constexpr float kShadowBiasSlope = 2.0f;
 constexpr float kShadowBiasUnits = 4.0f;
+// Shadows may fall this far below the foot of their caster (slopes, kerbs, steps) and still show.
+constexpr float kShadowDrop = 12.0f;
+// The depth pass's offset behind the lit pass, by slope and in depth-buffer steps.
+constexpr float kDepthPassSlope = 1.0f;
+constexpr float kDepthPassUnits = 4.0f;
 // Receivers look up the map this many texels out along their normal.
 constexpr float kNormalOffsetTexels = 1.5f;
 
 bool isBlended(const Material& m) {
   return m.blend == BlendMode::Transparent || m.blend == BlendMode::Additive;
-}
-
-int blendCode(BlendMode mode) {
-  switch (mode) {
-    case BlendMode::Opaque:
-      return 0;
-    case BlendMode::Cutout:
-      return 1;
-    case BlendMode::Transparent:
-      return 2;
-    case BlendMode::Additive:
-      return 3;
-  }
-  return 0;
 }
 
 void uniform3(GLint at, const glm::vec3& v) {
@@ -49,27 +43,23 @@ void uniform3(GLint at, const glm::vec3& v) {
 }  // namespace
 
 bool ScenePass::build(std::string& error) {
-  if (!lit_.build(kLitVertex, kLitFragment, error) ||
-      !shadow_.build(kShadowVertex, kShadowFragment, error) ||
+  std::string shadowVertex = variantSource(kShadowVertex, 0);
+  std::string shadowFragment = variantSource(kShadowFragment, 0);
+  std::string cutoutVertex = variantSource(kShadowVertex, kLitCutout);
+  std::string cutoutFragment = variantSource(kShadowFragment, kLitCutout);
+  if (lit_.get(kPlainLit, error) == nullptr ||
+      !shadow_.build(shadowVertex.c_str(), shadowFragment.c_str(), error) ||
+      !shadowCutout_.build(cutoutVertex.c_str(), cutoutFragment.c_str(), error) ||
       !sky_.build(kSkyVertex, kSkyFragment, error)) {
     return false;
   }
-  at_.model = lit_.uniform("uModel");
-  at_.normalMatrix = lit_.uniform("uNormalMatrix");
-  at_.spotCount = lit_.uniform("uSpotCount");
-  at_.spotPos = lit_.uniform("uSpotPos");
-  at_.spotDir = lit_.uniform("uSpotDir");
-  at_.spotColor = lit_.uniform("uSpotColor");
-  lit_.use();
-  glUniform1i(lit_.uniform("uTexture"), kTextureUnit);
-  glUniform1i(lit_.uniform("uEmissionMap"), kEmissionUnit);
-  glUniform1i(lit_.uniform("uShadowMap"), kShadowUnit);
-  shadow_.use();
-  glUniform1i(shadow_.uniform("uTexture"), kTextureUnit);
+  shadowCutout_.use();
+  glUniform1i(shadowCutout_.uniform("uTexture"), kTextureUnit);
   return true;
 }
 
-void ScenePass::drawShadowMap(const FrameScene& frame, const SunShadowView& sun, ShadowMap& map,
+void ScenePass::drawShadowMap(const FrameScene& frame, const SunShadowView& sun,
+                              const Frustum& receivers, float casterReach, ShadowMap& map,
                               MeshCache& meshes, TextureCache& textures, PassStats& stats) {
   map.bind();
   glViewport(0, 0, map.size(), map.size());
@@ -82,13 +72,22 @@ void ScenePass::drawShadowMap(const FrameScene& frame, const SunShadowView& sun,
   glDisable(GL_CULL_FACE);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(kShadowBiasSlope, kShadowBiasUnits);
-  shadow_.use();
-  glUniformMatrix4fv(shadow_.uniform("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(sun.viewProj));
+  for (Program* program : {&shadowCutout_, &shadow_}) {
+    program->use();
+    glUniformMatrix4fv(program->uniform("uLightViewProj"), 1, GL_FALSE,
+                       glm::value_ptr(sun.viewProj));
+  }
   Frustum volume = Frustum::fromMatrix(sun.viewProj);
-  GLint modelAt = shadow_.uniform("uModel");
+  GLint solidModelAt = shadow_.uniform("uModel");
+  GLint cutoutModelAt = shadowCutout_.uniform("uModel");
+  Program* program = &shadow_;
   const Material* current = nullptr;
   for (const DrawItem& item : frame.items) {
     if (!item.castShadows || !volume.intersects(item.bounds)) {
+      continue;
+    }
+    Bounds shade = shadowVolume(item.bounds, frame.sun.towardSun, kShadowDrop, casterReach);
+    if (!receivers.intersects(shade)) {
       continue;
     }
     const GpuMesh* gpu = meshes.get(item.part->mesh);
@@ -100,12 +99,19 @@ void ScenePass::drawShadowMap(const FrameScene& frame, const SunShadowView& sun,
       current = &material;
       bool cutout = material.blend == BlendMode::Cutout &&
                     textures.bind(material.texture, kTextureUnit, Wrap::Repeat);
-      glUniform1i(shadow_.uniform("uCutout"), cutout ? 1 : 0);
-      glUniform1f(shadow_.uniform("uCutoff"), material.alphaCutoff);
-      glUniform1f(shadow_.uniform("uAlpha"), material.color.a);
-      glUniform2fv(shadow_.uniform("uUvScale"), 1, glm::value_ptr(material.uvScale));
-      glUniform2fv(shadow_.uniform("uUvOffset"), 1, glm::value_ptr(material.uvOffset));
+      Program* wanted = cutout ? &shadowCutout_ : &shadow_;
+      if (wanted != program) {
+        program = wanted;
+        program->use();
+      }
+      if (cutout) {
+        glUniform1f(program->uniform("uCutoff"), material.alphaCutoff);
+        glUniform1f(program->uniform("uAlpha"), material.color.a);
+        glUniform2fv(program->uniform("uUvScale"), 1, glm::value_ptr(material.uvScale));
+        glUniform2fv(program->uniform("uUvOffset"), 1, glm::value_ptr(material.uvOffset));
+      }
     }
+    GLint modelAt = program == &shadow_ ? solidModelAt : cutoutModelAt;
     glUniformMatrix4fv(modelAt, 1, GL_FALSE, glm::value_ptr(item.model));
     glBindVertexArray(gpu->vertexArray);
     glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
@@ -200,49 +206,122 @@ void ScenePass::collect(const FrameScene& frame, const CameraPass& pass) {
 void ScenePass::setFrameUniforms(const FrameScene& frame, const CameraPass& pass,
                                  const ShadowInput& shadow) {
   const EnvironmentSettings& env = frame.environment;
-  lit_.use();
-  glUniformMatrix4fv(lit_.uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(pass.view.viewProj));
-  uniform3(lit_.uniform("uCameraPos"), pass.view.position);
-  uniform3(lit_.uniform("uSunDir"), frame.sun.towardSun);
-  uniform3(lit_.uniform("uSunColor"), frame.sun.present ? frame.sun.color : glm::vec3(0.0f));
-  uniform3(lit_.uniform("uAmbientSky"), linearColor(env.ambientSky) * env.ambientIntensity);
-  uniform3(lit_.uniform("uAmbientGround"), linearColor(env.ambientGround) * env.ambientIntensity);
-  uniform3(lit_.uniform("uSkyTop"), linearColor(env.skyTop));
-  uniform3(lit_.uniform("uSkyHorizon"), linearColor(env.skyHorizon));
-  uniform3(lit_.uniform("uFogColor"), env.fogColor);
+  FrameUniforms& f = frame_;
+  f.viewProj = pass.view.viewProj;
+  f.cameraPos = pass.view.position;
+  f.sunDir = frame.sun.towardSun;
+  f.sunColor = frame.sun.present ? frame.sun.color : glm::vec3(0.0f);
+  f.ambientSky = linearColor(env.ambientSky) * env.ambientIntensity;
+  f.ambientGround = linearColor(env.ambientGround) * env.ambientIntensity;
+  f.skyTop = linearColor(env.skyTop);
+  f.skyHorizon = linearColor(env.skyHorizon);
+  f.fogColor = env.fogColor;
   float fogLength = std::max(pass.fogEnd - pass.fogStart, 0.01f);
-  glUniform2f(lit_.uniform("uFogRange"), pass.fogStart, 1.0f / fogLength);
-  glUniform1f(lit_.uniform("uExposure"), env.exposure);
-
-  glUniform1i(lit_.uniform("uShadows"), shadow.enabled ? 1 : 0);
-  glUniformMatrix4fv(lit_.uniform("uShadowMatrix"), 1, GL_FALSE,
-                     glm::value_ptr(shadow.view.lookup));
-  glUniform1f(lit_.uniform("uShadowTexel"), shadow.view.texel);
-  glUniform1f(lit_.uniform("uShadowNormalOffset"), shadow.view.texelMetres * kNormalOffsetTexels);
+  f.fogRange = {pass.fogStart, 1.0f / fogLength};
+  f.exposure = env.exposure;
+  f.shadows = shadow.enabled;
+  f.shadowMatrix = shadow.view.lookup;
+  f.shadowTexel = shadow.view.texel;
+  f.shadowNormalOffset = shadow.view.texelMetres * kNormalOffsetTexels;
   float fadeLength = std::max(shadow.fadeEnd - shadow.fadeStart, 0.01f);
-  glUniform2f(lit_.uniform("uShadowFade"), shadow.fadeStart, 1.0f / fadeLength);
+  f.shadowFade = {shadow.fadeStart, 1.0f / fadeLength};
+  ++passNumber_;
+  active_ = nullptr;
   glActiveTexture(GL_TEXTURE0 + kShadowUnit);
   glBindTexture(GL_TEXTURE_2D, shadow.enabled ? shadow.depthTexture : 0);
   glBindSampler(kShadowUnit, 0);
-  lastSpots_.assign(1, nullptr);  // forces the first draw to send its lights
 }
 
-void ScenePass::setMaterial(const Material& m, TextureCache& textures) {
+void ScenePass::sendFrame(LitVariant& variant) {
+  const FrameUniforms& f = frame_;
+  const LitLocations& at = variant.at;
+  glUniformMatrix4fv(at.viewProj, 1, GL_FALSE, glm::value_ptr(f.viewProj));
+  uniform3(at.cameraPos, f.cameraPos);
+  uniform3(at.sunDir, f.sunDir);
+  uniform3(at.sunColor, f.sunColor);
+  uniform3(at.ambientSky, f.ambientSky);
+  uniform3(at.ambientGround, f.ambientGround);
+  uniform3(at.skyTop, f.skyTop);
+  uniform3(at.skyHorizon, f.skyHorizon);
+  uniform3(at.fogColor, f.fogColor);
+  glUniform2fv(at.fogRange, 1, glm::value_ptr(f.fogRange));
+  glUniform1f(at.exposure, f.exposure);
+  glUniformMatrix4fv(at.shadowMatrix, 1, GL_FALSE, glm::value_ptr(f.shadowMatrix));
+  glUniform1f(at.shadowTexel, f.shadowTexel);
+  glUniform1f(at.shadowNormalOffset, f.shadowNormalOffset);
+  glUniform2fv(at.shadowFade, 1, glm::value_ptr(f.shadowFade));
+  variant.pass = passNumber_;
+  variant.material = nullptr;
+  variant.spots.assign(1, nullptr);  // forces the first draw to send its lights
+}
+
+void ScenePass::sendMaterial(LitVariant& variant, const Material& m) {
+  const LitLocations& at = variant.at;
   glm::vec4 color(linearColor(glm::vec3(m.color)), m.color.a);
-  glUniform4fv(lit_.uniform("uColor"), 1, glm::value_ptr(color));
-  bool textured = textures.bind(m.texture, kTextureUnit, Wrap::Repeat);
-  glUniform1i(lit_.uniform("uHasTexture"), textured ? 1 : 0);
-  bool masked = textures.bind(m.emissionTexture, kEmissionUnit, Wrap::Repeat);
-  glUniform1i(lit_.uniform("uHasEmissionMap"), masked ? 1 : 0);
-  uniform3(lit_.uniform("uEmission"), linearColor(m.emission));
-  glUniform2fv(lit_.uniform("uUvScale"), 1, glm::value_ptr(m.uvScale));
-  glUniform2fv(lit_.uniform("uUvOffset"), 1, glm::value_ptr(m.uvOffset));
-  glUniform1f(lit_.uniform("uGloss"), std::clamp(m.gloss, 0.0f, 1.0f));
-  glUniform1i(lit_.uniform("uBlend"), blendCode(m.blend));
-  glUniform1f(lit_.uniform("uCutoff"), m.alphaCutoff);
-  glUniform1i(lit_.uniform("uUnlit"), m.unlit ? 1 : 0);
-  glUniform1i(lit_.uniform("uReceiveShadows"), m.receiveShadows ? 1 : 0);
-  glUniform1i(lit_.uniform("uFog"), m.fog ? 1 : 0);
+  glUniform4fv(at.color, 1, glm::value_ptr(color));
+  uniform3(at.emission, linearColor(m.emission));
+  glUniform2fv(at.uvScale, 1, glm::value_ptr(m.uvScale));
+  glUniform2fv(at.uvOffset, 1, glm::value_ptr(m.uvOffset));
+  glUniform1f(at.gloss, std::clamp(m.gloss, 0.0f, 1.0f));
+  glUniform1f(at.cutoff, m.alphaCutoff);
+  variant.material = &m;
+}
+
+// Binds the material's textures and answers the variant its draws take in this pass.
+unsigned ScenePass::bindMaterial(const Material& m, TextureCache& textures) {
+  unsigned features = 0;
+  if (textures.bind(m.texture, kTextureUnit, Wrap::Repeat)) {
+    features |= kLitTexture;
+  }
+  if (textures.bind(m.emissionTexture, kEmissionUnit, Wrap::Repeat)) {
+    features |= kLitEmissionMap;
+  }
+  if (m.blend == BlendMode::Cutout) {
+    features |= kLitCutout;
+  } else if (m.blend == BlendMode::Additive) {
+    features |= kLitAdditive;
+  }
+  if (m.fog) {
+    features |= kLitFog;
+  }
+  if (m.unlit) {
+    return features | kLitUnlit;
+  }
+  if (m.gloss > 0.0f) {
+    features |= kLitGloss;
+  }
+  if (frame_.shadows && m.receiveShadows) {
+    features |= kLitShadows;
+  }
+  // One variant for all draws of the pass, lit by lamps or not: switching programs per draw
+  // costs more than a light loop that ends at once.
+  if (!spots_.empty()) {
+    features |= kLitSpots;
+  }
+  return features;
+}
+
+LitVariant* ScenePass::useVariant(unsigned features, const Material& material) {
+  std::string error;
+  LitVariant* variant = lit_.get(features, error);
+  if (variant == nullptr) {
+    if (!reportedFailure_) {
+      spdlog::error("lit shader variant {:#x}: {}", features, error);
+      reportedFailure_ = true;
+    }
+    return nullptr;
+  }
+  if (variant != active_) {
+    variant->program.use();
+    active_ = variant;
+  }
+  if (variant->pass != passNumber_) {
+    sendFrame(*variant);
+  }
+  if (variant->material != &material) {
+    sendMaterial(*variant, material);
+  }
+  return variant;
 }
 
 void ScenePass::setBlendState(const Material& m, bool flipped) {
@@ -273,7 +352,7 @@ void ScenePass::setBlendState(const Material& m, bool flipped) {
   }
 }
 
-void ScenePass::setSpots(const DrawItem& item) {
+void ScenePass::findSpots(const DrawItem& item) {
   itemSpots_.clear();
   for (const SpotItem* spot : spots_) {
     if (item.bounds.distanceTo(spot->position) < spot->range) {
@@ -283,10 +362,13 @@ void ScenePass::setSpots(const DrawItem& item) {
       }
     }
   }
-  if (itemSpots_ == lastSpots_) {
+}
+
+void ScenePass::sendSpots(LitVariant& variant) {
+  if (itemSpots_ == variant.spots) {
     return;
   }
-  lastSpots_ = itemSpots_;
+  variant.spots = itemSpots_;
   glm::vec4 pos[kMaxSpotsPerDraw];
   glm::vec4 dir[kMaxSpotsPerDraw];
   glm::vec4 col[kMaxSpotsPerDraw];
@@ -297,17 +379,19 @@ void ScenePass::setSpots(const DrawItem& item) {
     dir[i] = glm::vec4(s.direction, s.cosOuter);
     col[i] = glm::vec4(s.color, s.cosInner);
   }
-  glUniform1i(at_.spotCount, count);
+  const LitLocations& at = variant.at;
+  glUniform1i(at.spotCount, count);
   if (count > 0) {
-    glUniform4fv(at_.spotPos, count, glm::value_ptr(pos[0]));
-    glUniform4fv(at_.spotDir, count, glm::value_ptr(dir[0]));
-    glUniform4fv(at_.spotColor, count, glm::value_ptr(col[0]));
+    glUniform4fv(at.spotPos, count, glm::value_ptr(pos[0]));
+    glUniform4fv(at.spotDir, count, glm::value_ptr(dir[0]));
+    glUniform4fv(at.spotColor, count, glm::value_ptr(col[0]));
   }
 }
 
 void ScenePass::drawList(const std::vector<Visible>& list, const CameraPass& pass,
                          MeshCache& meshes, TextureCache& textures, PassStats& stats) {
   const Material* current = nullptr;
+  unsigned features = 0;
   for (const Visible& v : list) {
     const DrawItem& item = *v.item;
     const GpuMesh* gpu = meshes.get(item.part->mesh);
@@ -317,14 +401,21 @@ void ScenePass::drawList(const std::vector<Visible>& list, const CameraPass& pas
     const Material& material = *item.part->material;
     if (&material != current) {
       current = &material;
-      setMaterial(material, textures);
+      features = bindMaterial(material, textures);
       setBlendState(material, pass.flipped);
     }
-    glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
-    glUniformMatrix4fv(at_.model, 1, GL_FALSE, glm::value_ptr(item.model));
-    glUniformMatrix3fv(at_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    if (!material.unlit) {
-      setSpots(item);
+    LitVariant* variant = useVariant(features, material);
+    if (variant == nullptr) {
+      continue;
+    }
+    glUniformMatrix4fv(variant->at.model, 1, GL_FALSE, glm::value_ptr(item.model));
+    if ((features & kLitUnlit) == 0) {
+      glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
+      glUniformMatrix3fv(variant->at.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    }
+    if ((features & kLitSpots) != 0) {
+      findSpots(item);
+      sendSpots(*variant);
     }
     glBindVertexArray(gpu->vertexArray);
     glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
@@ -334,6 +425,45 @@ void ScenePass::drawList(const std::vector<Visible>& list, const CameraPass& pas
   glBindVertexArray(0);
 }
 
+// Lays down the depth of the occluders first, so the lit pass shades few hidden pixels.
+// It sits a little further back than the lit pass's own depth, which differs in rounding.
+void ScenePass::drawDepth(const std::vector<Visible>& list, const CameraPass& pass,
+                          MeshCache& meshes) {
+  shadow_.use();
+  active_ = nullptr;
+  glUniformMatrix4fv(shadow_.uniform("uLightViewProj"), 1, GL_FALSE,
+                     glm::value_ptr(pass.view.viewProj));
+  GLint modelAt = shadow_.uniform("uModel");
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(kDepthPassSlope, kDepthPassUnits);
+  glFrontFace(pass.flipped ? GL_CCW : GL_CW);
+  for (const Visible& v : list) {
+    const Material& material = *v.item->part->material;
+    if (!v.item->occluder || material.blend != BlendMode::Opaque) {
+      continue;
+    }
+    const GpuMesh* gpu = meshes.get(v.item->part->mesh);
+    if (gpu == nullptr) {
+      continue;
+    }
+    if (material.doubleSided) {
+      glDisable(GL_CULL_FACE);
+    } else {
+      glEnable(GL_CULL_FACE);
+      glCullFace(GL_BACK);
+    }
+    glUniformMatrix4fv(modelAt, 1, GL_FALSE, glm::value_ptr(v.item->model));
+    glBindVertexArray(gpu->vertexArray);
+    glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+  }
+  glBindVertexArray(0);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
 void ScenePass::drawCamera(const FrameScene& frame, const CameraPass& pass,
                            const ShadowInput& shadow, bool sky, MeshCache& meshes,
                            TextureCache& textures, PassStats& stats) {
@@ -341,10 +471,11 @@ void ScenePass::drawCamera(const FrameScene& frame, const CameraPass& pass,
   setFrameUniforms(frame, pass, shadow);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
+  drawDepth(opaque_, pass, meshes);
   drawList(opaque_, pass, meshes, textures, stats);
   if (sky) {
     drawSky(pass.view, frame);
-    lit_.use();
+    active_ = nullptr;  // the sky took over the program
     glEnable(GL_DEPTH_TEST);
   }
   drawList(blended_, pass, meshes, textures, stats);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/frame_scene.h"
+#include "engine/render/gl/lit_variants.h"
 #include "engine/render/gl/program.h"
 #include "engine/render/view_math.h"
 
@@ -47,8 +48,10 @@ class ScenePass {
  public:
   bool build(std::string& error);
 
-  void drawShadowMap(const FrameScene& frame, const SunShadowView& sun, ShadowMap& map,
-                     MeshCache& meshes, TextureCache& textures, PassStats& stats);
+  // Draws the casters whose shadow can land inside `receivers`.
+  void drawShadowMap(const FrameScene& frame, const SunShadowView& sun, const Frustum& receivers,
+                     float casterReach, ShadowMap& map, MeshCache& meshes, TextureCache& textures,
+                     PassStats& stats);
   // `sky`: fill what the opaque meshes leave uncovered with the sky gradient.
   void drawCamera(const FrameScene& frame, const CameraPass& pass, const ShadowInput& shadow,
                   bool sky, MeshCache& meshes, TextureCache& textures, PassStats& stats);
@@ -59,28 +62,46 @@ class ScenePass {
     float distance;
     float groupDistance;  // nearest distance of any draw with the same material
   };
-  struct Locations {
-    GLint model, normalMatrix, spotCount, spotPos, spotDir, spotColor;
+  // This camera pass's uniforms, sent to each variant the first time it draws in the pass.
+  struct FrameUniforms {
+    glm::mat4 viewProj{1.0f};
+    glm::vec3 cameraPos{0.0f}, sunDir{0, 1, 0}, sunColor{0.0f};
+    glm::vec3 ambientSky{0.0f}, ambientGround{0.0f}, skyTop{0.0f}, skyHorizon{0.0f};
+    glm::vec3 fogColor{0.0f};
+    glm::vec2 fogRange{0.0f}, shadowFade{0.0f};
+    float exposure = 1.0f;
+    glm::mat4 shadowMatrix{1.0f};
+    float shadowTexel = 0.0f;
+    float shadowNormalOffset = 0.0f;
+    bool shadows = false;
   };
 
   void drawSky(const CameraView& view, const FrameScene& frame);
   void collect(const FrameScene& frame, const CameraPass& pass);
   void setFrameUniforms(const FrameScene& frame, const CameraPass& pass, const ShadowInput& shadow);
-  void setMaterial(const Material& material, TextureCache& textures);
+  unsigned bindMaterial(const Material& material, TextureCache& textures);
+  LitVariant* useVariant(unsigned features, const Material& material);
+  void sendFrame(LitVariant& variant);
+  void sendMaterial(LitVariant& variant, const Material& material);
   void setBlendState(const Material& material, bool flipped);
-  void setSpots(const DrawItem& item);
+  void findSpots(const DrawItem& item);
+  void sendSpots(LitVariant& variant);
+  void drawDepth(const std::vector<Visible>& list, const CameraPass& pass, MeshCache& meshes);
   void drawList(const std::vector<Visible>& list, const CameraPass& pass, MeshCache& meshes,
                 TextureCache& textures, PassStats& stats);
 
-  Program lit_;
+  LitVariants lit_;
   Program shadow_;
+  Program shadowCutout_;
   Program sky_;
-  Locations at_{};
+  FrameUniforms frame_;
+  long passNumber_ = 0;
+  LitVariant* active_ = nullptr;  // the variant in use
+  bool reportedFailure_ = false;
   std::vector<Visible> opaque_;
   std::vector<Visible> blended_;
   std::vector<const SpotItem*> spots_;      // lights in this camera's view, nearest first
   std::vector<const SpotItem*> itemSpots_;  // the ones lighting the current draw
-  std::vector<const SpotItem*> lastSpots_;
 };
 
 }  // namespace engine::gl

@@ -1,8 +1,34 @@
 #include "engine/render/gl/shaders.h"
 
+#include <array>
+#include <utility>
+
 namespace engine::gl {
 
-const char* const kLitVertex = R"(#version 300 es
+std::string variantSource(const char* body, unsigned features) {
+  static constexpr std::array<std::pair<LitFeature, const char*>, 9> kMacros{{
+      {kLitTexture, "LIT_TEXTURE"},
+      {kLitEmissionMap, "LIT_EMISSION_MAP"},
+      {kLitGloss, "LIT_GLOSS"},
+      {kLitCutout, "LIT_CUTOUT"},
+      {kLitAdditive, "LIT_ADDITIVE"},
+      {kLitUnlit, "LIT_UNLIT"},
+      {kLitShadows, "LIT_SHADOWS"},
+      {kLitSpots, "LIT_SPOTS"},
+      {kLitFog, "LIT_FOG"},
+  }};
+  std::string source = "#version 300 es\n";
+  for (const auto& [bit, name] : kMacros) {
+    if ((features & bit) != 0) {
+      source += std::string("#define ") + name + "\n";
+    }
+  }
+  return source + body;
+}
+
+// The lit program is built in variants, one per set of features a material uses (the LIT_*
+// macros), because a software rasteriser runs both sides of every branch for every pixel.
+const char* const kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -17,47 +43,59 @@ uniform vec2 uUvOffset;
 uniform float uShadowNormalOffset;
 
 out vec3 vWorld;
-out vec3 vNormal;
-out vec2 vUv;
 out vec4 vColor;
+#if defined(LIT_TEXTURE) || defined(LIT_EMISSION_MAP)
+out vec2 vUv;
+#endif
+#ifndef LIT_UNLIT
+out vec3 vNormal;
+#endif
+#ifdef LIT_SHADOWS
 out vec3 vShadow;
+#endif
 
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
-  vNormal = normalize(uNormalMatrix * aNormal);
-  vUv = aUv * uUvScale + uUvOffset;
   vColor = aColor;
+#if defined(LIT_TEXTURE) || defined(LIT_EMISSION_MAP)
+  vUv = aUv * uUvScale + uUvOffset;
+#endif
+#ifndef LIT_UNLIT
+  vNormal = normalize(uNormalMatrix * aNormal);
+#endif
+#ifdef LIT_SHADOWS
   // Pushing the lookup out along the normal keeps lit faces from shadowing themselves.
   vShadow = (uShadowMatrix * vec4(world.xyz + vNormal * uShadowNormalOffset, 1.0)).xyz;
+#endif
   gl_Position = uViewProj * world;
 }
 )";
 
-const char* const kLitFragment = R"(#version 300 es
+const char* const kLitFragment = R"(
 precision highp float;
 precision highp sampler2DShadow;
 
 const int kMaxSpots = 8;
 
 in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
 in vec4 vColor;
+#if defined(LIT_TEXTURE) || defined(LIT_EMISSION_MAP)
+in vec2 vUv;
+#endif
+#ifndef LIT_UNLIT
+in vec3 vNormal;
+#endif
+#ifdef LIT_SHADOWS
 in vec3 vShadow;
+#endif
 
 uniform vec4 uColor;          // linear colour, alpha
 uniform sampler2D uTexture;
-uniform bool uHasTexture;
 uniform sampler2D uEmissionMap;
-uniform bool uHasEmissionMap;
 uniform vec3 uEmission;       // linear
 uniform float uGloss;
-uniform int uBlend;           // 0 opaque, 1 cutout, 2 transparent, 3 additive
 uniform float uCutoff;
-uniform bool uUnlit;
-uniform bool uReceiveShadows;
-uniform bool uFog;
 
 uniform vec3 uCameraPos;
 uniform vec3 uSunDir;         // towards the sun
@@ -67,7 +105,6 @@ uniform vec3 uAmbientGround;
 uniform vec3 uSkyTop;         // linear, for reflections
 uniform vec3 uSkyHorizon;
 
-uniform bool uShadows;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowTexel;   // one texel in shadow map units
 uniform vec2 uShadowFade;     // distance where shadows start fading, 1 / fade length
@@ -83,8 +120,20 @@ uniform float uExposure;
 
 out vec4 fragColor;
 
-vec3 toLinear(vec3 c) { return pow(c, vec3(2.2)); }
-vec3 toDisplay(vec3 c) { return pow(clamp(c, 0.0, 1.0), vec3(1.0 / 2.2)); }
+// Gamma 2.2 both ways from square roots: pow costs a logarithm and an exponential per channel.
+// Both stay within 0.6 of a step of 255 of the exact curves.
+vec3 toLinear(vec3 c) {
+  vec3 r2 = sqrt(c);
+  vec3 r4 = sqrt(r2);
+  return c * c * (0.0763807 - 0.1762632 * r2 + 1.0820603 * r4 + 0.0178362 * c);
+}
+vec3 toDisplay(vec3 c) {
+  c = clamp(c, 0.0, 1.0);
+  vec3 r2 = sqrt(c);
+  vec3 r4 = sqrt(r2);
+  vec3 r8 = sqrt(r4);
+  return -0.0374113 * c + 0.8993386 * r2 + 0.1757659 * r4 - 0.0382116 * r8;
+}
 
 // Leaves colours below the knee alone and rolls the rest off smoothly instead of clipping.
 vec3 toneMap(vec3 c) {
@@ -94,8 +143,8 @@ vec3 toneMap(vec3 c) {
   return mix(c, rolled, step(knee, c));
 }
 
-float sunShadow() {
-  if (!uShadows || !uReceiveShadows) return 1.0;
+#ifdef LIT_SHADOWS
+float sunShadow(float distance) {
   if (any(lessThan(vShadow, vec3(0.0))) || any(greaterThan(vShadow, vec3(1.0)))) return 1.0;
   // Four filtered taps on a rotated grid soften the edge over about three texels.
   float t = uShadowTexel;
@@ -104,127 +153,150 @@ float sunShadow() {
   lit += texture(uShadowMap, vec3(vShadow.xy + vec2(1.0, 0.4) * t, vShadow.z));
   lit += texture(uShadowMap, vec3(vShadow.xy + vec2(-0.4, 1.0) * t, vShadow.z));
   lit *= 0.25;
-  float fade = clamp((length(vWorld - uCameraPos) - uShadowFade.x) * uShadowFade.y, 0.0, 1.0);
+  float fade = clamp((distance - uShadowFade.x) * uShadowFade.y, 0.0, 1.0);
   return mix(lit, 1.0, fade);
 }
+#endif
 
+#ifdef LIT_GLOSS
 vec3 skyReflection(vec3 r) {
   float up = max(r.y, 0.0);
   vec3 sky = mix(uSkyHorizon, uSkyTop, sqrt(up));
   return r.y >= 0.0 ? sky : uAmbientGround * 0.5;
 }
+#endif
 
 void main() {
   vec4 base = uColor * vColor;
-  if (uHasTexture) {
-    vec4 texel = texture(uTexture, vUv);
-    base *= vec4(toLinear(texel.rgb), texel.a);
-  }
-  if (uBlend == 1 && base.a < uCutoff) discard;
+#ifdef LIT_TEXTURE
+  vec4 texel = texture(uTexture, vUv);
+  base *= vec4(toLinear(texel.rgb), texel.a);
+#endif
+#ifdef LIT_CUTOUT
+  if (base.a < uCutoff) discard;
+#endif
 
   vec3 emission = uEmission;
-  if (uHasEmissionMap) emission *= toLinear(texture(uEmissionMap, vUv).rgb);
+#ifdef LIT_EMISSION_MAP
+  emission *= toLinear(texture(uEmissionMap, vUv).rgb);
+#endif
 
   vec3 display;
   float distance = length(vWorld - uCameraPos);
-  if (uUnlit) {
-    display = toDisplay(base.rgb + emission);
-  } else {
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
-    vec3 v = (uCameraPos - vWorld) / max(distance, 1e-4);
+#ifdef LIT_UNLIT
+  display = toDisplay(base.rgb + emission);
+#else
+  vec3 n = normalize(vNormal);
+  if (!gl_FrontFacing) n = -n;
 
-    float shadow = sunShadow();
-    vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-    vec3 diffuse = ambient + uSunColor * max(dot(n, uSunDir), 0.0) * shadow;
+#ifdef LIT_SHADOWS
+  float shadow = sunShadow(distance);
+#else
+  float shadow = 1.0;
+#endif
+  vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+  vec3 diffuse = ambient + uSunColor * max(dot(n, uSunDir), 0.0) * shadow;
 
-    // Matte surfaces, most of the town, skip the highlight and reflection maths.
-    bool glossy = uGloss > 0.0;
-    float power = mix(16.0, 600.0, uGloss * uGloss);
-    vec3 specular = vec3(0.0);
-    if (glossy) {
-      vec3 h = normalize(uSunDir + v);
-      specular = uSunColor * shadow * pow(max(dot(n, h), 0.0), power) * uGloss * 2.0;
-    }
+  vec3 specular = vec3(0.0);
+#ifdef LIT_GLOSS
+  vec3 v = (uCameraPos - vWorld) / max(distance, 1e-4);
+  float power = mix(16.0, 600.0, uGloss * uGloss);
+  vec3 h = normalize(uSunDir + v);
+  specular = uSunColor * shadow * pow(max(dot(n, h), 0.0), power) * uGloss * 2.0;
+#endif
 
-    for (int i = 0; i < kMaxSpots; ++i) {
-      if (i >= uSpotCount) break;
-      vec3 toLight = uSpotPos[i].xyz - vWorld;
-      float d = length(toLight);
-      vec3 l = toLight / max(d, 1e-4);
-      float r = d * uSpotPos[i].w;
-      float reach = clamp(1.0 - r * r, 0.0, 1.0);
-      float cone = smoothstep(uSpotDir[i].w, uSpotColor[i].w, dot(-l, uSpotDir[i].xyz));
-      vec3 light = uSpotColor[i].rgb * reach * reach * cone;
-      diffuse += light * max(dot(n, l), 0.0);
-      if (glossy) {
-        vec3 hs = normalize(l + v);
-        specular += light * pow(max(dot(n, hs), 0.0), power) * uGloss;
-      }
-    }
-
-    // Glossy paint mirrors the sky more at grazing angles.
-    vec3 reflection = vec3(0.0);
-    if (glossy) {
-      float facing = 1.0 - max(dot(n, v), 0.0);
-      float fresnel = 0.04 + 0.96 * pow(facing, 5.0);
-      reflection = skyReflection(reflect(-v, n)) * uGloss * mix(0.12, 1.0, fresnel);
-    }
-
-    vec3 lit = base.rgb * diffuse + specular + reflection + emission;
-    display = toDisplay(toneMap(lit * uExposure));
+#ifdef LIT_SPOTS
+  for (int i = 0; i < kMaxSpots; ++i) {
+    if (i >= uSpotCount) break;
+    vec3 toLight = uSpotPos[i].xyz - vWorld;
+    float d2 = max(dot(toLight, toLight), 1e-8);
+    vec3 l = toLight * inversesqrt(d2);
+    float reach = clamp(1.0 - d2 * uSpotPos[i].w * uSpotPos[i].w, 0.0, 1.0);
+    float cone = smoothstep(uSpotDir[i].w, uSpotColor[i].w, dot(-l, uSpotDir[i].xyz));
+    vec3 light = uSpotColor[i].rgb * reach * reach * cone;
+    diffuse += light * max(dot(n, l), 0.0);
+#ifdef LIT_GLOSS
+    vec3 hs = normalize(l + v);
+    specular += light * pow(max(dot(n, hs), 0.0), power) * uGloss;
+#endif
   }
+#endif
 
+  vec3 lit = base.rgb * diffuse + specular + emission;
+#ifdef LIT_GLOSS
+  // Glossy paint mirrors the sky more at grazing angles.
+  float facing = 1.0 - max(dot(n, v), 0.0);
+  float fresnel = 0.04 + 0.96 * pow(facing, 5.0);
+  lit += skyReflection(reflect(-v, n)) * uGloss * mix(0.12, 1.0, fresnel);
+#endif
+  display = toDisplay(toneMap(lit * uExposure));
+#endif
+
+#ifdef LIT_FOG
+  float haze = clamp((distance - uFogRange.x) * uFogRange.y, 0.0, 1.0);
+#else
   float haze = 0.0;
-  if (uFog) haze = clamp((distance - uFogRange.x) * uFogRange.y, 0.0, 1.0);
-  if (uBlend == 3) {
-    fragColor = vec4(display * base.a * (1.0 - haze), 1.0);
-  } else {
-    fragColor = vec4(mix(display, uFogColor, haze), base.a);
-  }
+#endif
+#ifdef LIT_ADDITIVE
+  fragColor = vec4(display * base.a * (1.0 - haze), 1.0);
+#else
+  fragColor = vec4(mix(display, uFogColor, haze), base.a);
+#endif
 }
 )";
 
-const char* const kShadowVertex = R"(#version 300 es
+const char* const kShadowVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 2) in vec2 aUv;
 uniform mat4 uLightViewProj;
 uniform mat4 uModel;
 uniform vec2 uUvScale;
 uniform vec2 uUvOffset;
+#ifdef LIT_CUTOUT
 out vec2 vUv;
+#endif
 void main() {
+#ifdef LIT_CUTOUT
   vUv = aUv * uUvScale + uUvOffset;
+#endif
   gl_Position = uLightViewProj * uModel * vec4(aPosition, 1.0);
 }
 )";
 
-const char* const kShadowFragment = R"(#version 300 es
+// Solid casters write depth only; cutout ones (leaves) test their texture's alpha.
+const char* const kShadowFragment = R"(
 precision mediump float;
+#ifdef LIT_CUTOUT
 in vec2 vUv;
-uniform bool uCutout;
 uniform sampler2D uTexture;
 uniform float uCutoff;
 uniform float uAlpha;
+#endif
 void main() {
-  if (uCutout && texture(uTexture, vUv).a * uAlpha < uCutoff) discard;
+#ifdef LIT_CUTOUT
+  if (texture(uTexture, vUv).a * uAlpha < uCutoff) discard;
+#endif
 }
 )";
 
 const char* const kSkyVertex = R"(#version 300 es
-out vec2 vNdc;
+uniform mat4 uInverseViewProj;
+out vec3 vRay;
 void main() {
-  // One triangle that covers the screen.
+  // One triangle that covers the screen. Points on the near and far planes move linearly across
+  // the screen, so the ray between them can be worked out here and interpolated.
   vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-  vNdc = corner * 2.0 - 1.0;
-  gl_Position = vec4(vNdc, 1.0, 1.0);
+  vec2 ndc = corner * 2.0 - 1.0;
+  vec4 nearPoint = uInverseViewProj * vec4(ndc, -1.0, 1.0);
+  vec4 farPoint = uInverseViewProj * vec4(ndc, 1.0, 1.0);
+  vRay = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
+  gl_Position = vec4(ndc, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = R"(#version 300 es
 precision highp float;
-in vec2 vNdc;
-uniform mat4 uInverseViewProj;
+in vec3 vRay;
 uniform vec3 uTop;       // sRGB
 uniform vec3 uHorizon;
 uniform vec3 uGround;
@@ -232,13 +304,13 @@ uniform vec3 uSunDir;
 uniform vec3 uSunGlow;
 out vec4 fragColor;
 void main() {
-  vec4 nearPoint = uInverseViewProj * vec4(vNdc, -1.0, 1.0);
-  vec4 farPoint = uInverseViewProj * vec4(vNdc, 1.0, 1.0);
-  vec3 dir = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+  vec3 dir = normalize(vRay);
   vec3 sky = mix(uHorizon, uTop, pow(max(dir.y, 0.0), 0.6));
   vec3 colour = dir.y >= 0.0 ? sky : mix(uHorizon, uGround, clamp(-dir.y * 6.0, 0.0, 1.0));
   float towardSun = max(dot(dir, uSunDir), 0.0);
-  colour += uSunGlow * (pow(towardSun, 900.0) + 0.22 * pow(towardSun, 10.0));
+  float t2 = towardSun * towardSun;
+  float t8 = t2 * t2 * t2 * t2;
+  colour += uSunGlow * (pow(towardSun, 900.0) + 0.22 * t8 * t2);
   fragColor = vec4(colour, 1.0);
 }
 )";

@@ -1,8 +1,25 @@
 #pragma once
 // GLSL ES 3.00 sources of the renderer's programs, kept in the code so the game needs no shader
 // files at run time.
+#include <string>
 
 namespace engine::gl {
+
+// What one variant of the lit (or shadow) program does; each bit defines one LIT_* macro.
+enum LitFeature : unsigned {
+  kLitTexture = 1u << 0,
+  kLitEmissionMap = 1u << 1,
+  kLitGloss = 1u << 2,
+  kLitCutout = 1u << 3,
+  kLitAdditive = 1u << 4,
+  kLitUnlit = 1u << 5,
+  kLitShadows = 1u << 6,
+  kLitSpots = 1u << 7,
+  kLitFog = 1u << 8,
+};
+
+// The lit and shadow sources have no version line; this puts it and the features' macros first.
+std::string variantSource(const char* body, unsigned features);
 
 extern const char* const kLitVertex;
 extern const char* const kLitFragment;
