@@ -301,3 +301,22 @@ TEST(ResultScreens, AWreckedLessonEndsOnTheEndScreenAndTheBackKeyLeadsToTheList)
 }
 
 }  // namespace
+
+// The home screen is paged; a tap first brings its button's page into view. On a wide screen the
+// pages are enlarged, and the cards on the second page must still be reached.
+TEST(HomePages, TheSecondPagesCardsAreReachedByTapAtEverySize) {
+  const std::pair<int, int> sizes[] = {{1024, 768}, {1280, 720}, {2400, 1080}};
+  for (auto [width, height] : sizes) {
+    for (const std::string card : {"OpenSeasons", "OpenFreeDrive"}) {
+      SCOPED_TRACE(card + " at " + std::to_string(width) + "x" + std::to_string(height));
+      testsupport::TempDir dir;
+      app::Options options = freshInstall(dir);
+      options.width = width;
+      options.height = height;
+      probe::Session session(options);
+      firstVisitToHome(session);
+      Json answer = Json::parse(session.run("tap " + card));
+      EXPECT_TRUE(answer["ok"].get<bool>()) << answer.dump();
+    }
+  }
+}

@@ -266,6 +266,10 @@ void ScrollView::reveal(Object& widget) {
   if (view == nullptr || rect == nullptr || !content || !inside(widget, content->object())) {
     return;
   }
+  if (pages > 0) {
+    revealPage(*view, *rect);
+    return;
+  }
   UiBox port = view->box();
   UiBox box = rect->box();
   glm::vec2 shift{0};
@@ -286,6 +290,22 @@ void ScrollView::reveal(Object& widget) {
   target_.reset();
   velocity_ = glm::vec2(0);
   scrollBy(shift);
+}
+
+void ScrollView::revealPage(const UiRect& view, const UiRect& widget) {
+  // A paged view shows whole pages: go to the first page that shows the widget whole. Screen
+  // boxes, because a view may be enlarged on a wide screen.
+  const int was = page_;
+  for (int page = 0; page < pages; ++page) {
+    setPage(page, false);
+    UiBox port = view.screenBox();
+    UiBox box = widget.screenBox();
+    if (box.x >= port.x && box.y >= port.y && box.x + box.width <= port.x + port.width &&
+        box.y + box.height <= port.y + port.height) {
+      return;
+    }
+  }
+  setPage(was, false);
 }
 
 void ScrollView::revealInViews(Object& widget) {

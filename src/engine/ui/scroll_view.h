@@ -43,7 +43,8 @@ class ScrollView : public Component, public PointerTarget {
   glm::vec2 maximum() const;
   void scrollTo(glm::vec2 position);
   void scrollBy(glm::vec2 delta);
-  // Scrolls, at once, until `widget` (inside the content) lies inside the viewport.
+  // Scrolls, at once, until `widget` (inside the content) lies inside the viewport; a paged view
+  // goes to the page that shows it.
   void reveal(Object& widget);
   // Reveals `widget` in every scroll view it sits in.
   static void revealInViews(Object& widget);
@@ -72,6 +73,7 @@ class ScrollView : public Component, public PointerTarget {
   void settle(double seconds);
   int nearestPage() const;
   glm::vec2 pagePosition(int page) const;
+  void revealPage(const UiRect& view, const UiRect& widget);
 
   std::map<int, Drag> drags_;
   std::map<int, bool> dragged_;  // fingers that dragged, until their release has been routed
