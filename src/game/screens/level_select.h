@@ -94,6 +94,9 @@ class LevelStatus : public engine::Component {
   static std::optional<glm::vec2> ContainerFor(int n);
   // The container's y in the lists of a mode, wherever the list scrolls to.
   static float ContainerY(ZelGameConstants::ChapterMode mode);
+  // Where a mode's list container starts: its first levels in view. A list whose next level is
+  // the fourth keeps this position, so it must show the list's start.
+  static float ContainerStartX(ZelGameConstants::ChapterMode mode);
 
  private:
   void lockLook();

@@ -52,10 +52,14 @@ float LevelStatus::ContainerY(ZelGameConstants::ChapterMode mode) {
   return -y;
 }
 
+float LevelStatus::ContainerStartX(ZelGameConstants::ChapterMode mode) {
+  return mode == Mode::PRAVEL ? kLessonsStart : kShortStart;
+}
+
 std::optional<glm::vec2> LevelStatus::ContainerFor(int n) {
   const Mode mode = ZelGameConstants::run.curMode;
   const bool lessons = mode == Mode::PRAVEL;
-  const float start = lessons ? kLessonsStart : kShortStart;
+  const float start = ContainerStartX(mode);
   const int limit = lessons ? kLessonsLimit : kShortLimit;
   if (n == kFirstMovingLevel) {
     return std::nullopt;

@@ -79,8 +79,9 @@ void buildRoad(Object& canvas, game::LevelSelect& screen, const ListLayout& layo
                                         {kViewWidth, kRoadHeight}, contentWidth);
   scroll.content->setName("LevelSelectContainer");
   // Where the list puts its container when it scrolls to the next level; a list that does not
-  // scroll (every level won) keeps its row at the same height.
-  scroll.content->get<UiRect>()->anchoredPosition.y = game::LevelStatus::ContainerY(layout.mode);
+  // scroll (every level won, or the fourth next) shows its start, its row at the same height.
+  scroll.content->get<UiRect>()->anchoredPosition = {
+      game::LevelStatus::ContainerStartX(layout.mode), game::LevelStatus::ContainerY(layout.mode)};
   // The road's lane paint runs along the list, under the buttons.
   Object& lane =
       ui::rect(*scroll.content, "Lane", ui::kLeft, {0, rowY(layout.mode)}, {contentWidth, 6});

@@ -199,6 +199,24 @@ TEST_F(MenuTest, TheListScrollsToTheNextLessonAndRevealsAHiddenOne) {
   EXPECT_TRUE(world->isSceneLoaded("Loading"));
 }
 
+// With the fourth lesson next the list keeps its container where it is, so the scene must place
+// it at the list's start: it used to open in the middle, at lessons 47 to 54.
+TEST_F(MenuTest, WithTheFourthLessonNextTheListShowsItsStart) {
+  for (int n = 1; n <= 3; ++n) {
+    Prefs::store().setInt("islevelunlocked_Level_1_" + std::to_string(n + 1), 1);
+    Prefs::store().setInt("levelstars_Level_1_" + std::to_string(n), 3);
+  }
+  ZelGameConstants::run.curMode = Mode::PRAVEL;
+  open("LevelSelect");
+  auto* container = world->find("LevelSelectContainer")->get<engine::UiRect>();
+  EXPECT_FLOAT_EQ(container->anchoredPosition.x, 4179);
+  auto* view = world->find("LevelScroll")->get<engine::UiRect>();
+  engine::UiBox port = view->screenBox();
+  engine::UiBox fourth = world->find("Level_4")->get<engine::UiRect>()->screenBox();
+  EXPECT_GE(fourth.x, port.x);
+  EXPECT_LE(fourth.x + fourth.width, port.x + port.width);
+}
+
 TEST_F(MenuTest, DraggingOrTurningTheWheelScrollsWithoutStartingALevel) {
   ZelGameConstants::run.curMode = Mode::PRAVEL;
   open("LevelSelect");
