@@ -17,8 +17,11 @@
 #include "engine/scene/world.h"
 #include "game/garage/car_catalogue.h"
 #include "probe_session.h"
+#include "resident_memory.h"
 
 namespace {
+
+using benchsupport::residentKilobytes;
 
 using Json = nlohmann::json;
 constexpr double kFrame = 1.0 / 60;
@@ -26,17 +29,6 @@ constexpr int kSettlingPasses = 3;
 
 std::size_t liveComponents(probe::Session& session) {
   return session.game().world().findComponents<engine::Component>(true).size();
-}
-
-long residentKilobytes() {
-  long pages = 0, resident = 0;
-  if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) {
-      resident = 0;
-    }
-    std::fclose(statm);
-  }
-  return resident * (::sysconf(_SC_PAGESIZE) / 1024);
 }
 
 bool tap(probe::Session& session, const std::string& action) {

@@ -23,8 +23,11 @@
 #include "engine/scene/component.h"
 #include "engine/scene/world.h"
 #include "probe_session.h"
+#include "resident_memory.h"
 
 namespace {
+
+using benchsupport::residentKilobytes;
 
 using Clock = std::chrono::steady_clock;
 using Json = nlohmann::json;
@@ -37,17 +40,6 @@ constexpr int kPatienceFrames = 900;
 constexpr int kFramesBetweenLooks = 15;
 constexpr double kFrame = 1.0 / 60;
 constexpr int kDrawnFrames = 10;
-
-long residentKilobytes() {
-  long pages = 0, resident = 0;
-  if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) {
-      resident = 0;
-    }
-    std::fclose(statm);
-  }
-  return resident * (::sysconf(_SC_PAGESIZE) / 1024);
-}
 
 bool ok(probe::Session& session, const std::string& line) {
   return Json::parse(session.run(line))["ok"].get<bool>();
