@@ -13,11 +13,11 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "bench_support.h"
 #include "engine/scene/component.h"
 #include "engine/scene/world.h"
 #include "game/garage/car_catalogue.h"
 #include "probe_session.h"
-#include "resident_memory.h"
 
 namespace {
 
@@ -66,11 +66,7 @@ int browseAll(probe::Session& session, double& seconds) {
 
 void GarageBrowseEveryCar(benchmark::State& state) {
   spdlog::set_level(spdlog::level::warn);
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "kb-garage-bench";
-  std::filesystem::remove_all(dir);
-  app::Options options;
-  options.dataDir = dir.string();
-  options.language = "en";
+  const app::Options options = benchsupport::freshInstall("kb-garage-bench");
   probe::Session session(options);
   if (!session.start().empty()) {
     state.SkipWithError("the game did not start");
@@ -100,7 +96,7 @@ void GarageBrowseEveryCar(benchmark::State& state) {
     state.counters["components_added"] =
         static_cast<double>(liveComponents(session)) - static_cast<double>(objects);
   }
-  std::filesystem::remove_all(dir);
+  std::filesystem::remove_all(options.dataDir);
 }
 
 BENCHMARK(GarageBrowseEveryCar)->Iterations(1)->Unit(benchmark::kMillisecond);

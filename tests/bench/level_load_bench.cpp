@@ -20,10 +20,10 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "engine/scene/component.h"
 #include "engine/scene/world.h"
 #include "probe_session.h"
-#include "resident_memory.h"
 
 namespace {
 
@@ -104,11 +104,7 @@ struct Load {
 
 void LevelLoadTwentyTimes(benchmark::State& state) {
   spdlog::set_level(spdlog::level::warn);
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "kb-level-bench";
-  std::filesystem::remove_all(dir);
-  app::Options options;
-  options.dataDir = dir.string();
-  options.language = "en";
+  const app::Options options = benchsupport::freshInstall("kb-level-bench");
   probe::Session session(options);
   if (!session.start().empty()) {
     state.SkipWithError("the game did not start");
@@ -158,7 +154,7 @@ void LevelLoadTwentyTimes(benchmark::State& state) {
         static_cast<double>(loads.back().residentKb - loads[kSettledLoad - 1].residentKb);
     state.counters["components_added"] = componentsAdded;
   }
-  std::filesystem::remove_all(dir);
+  std::filesystem::remove_all(options.dataDir);
 }
 
 BENCHMARK(LevelLoadTwentyTimes)->Iterations(1)->Unit(benchmark::kMillisecond);
