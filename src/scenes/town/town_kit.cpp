@@ -2,15 +2,12 @@
 
 #include <spdlog/spdlog.h>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include <chrono>
 #include <future>
 #include <map>
 #include <mutex>
 
+#include "platform/memory_release.h"
 #include "scenes/town/sign_atlas.h"
 #include "scenes/town/sign_catalogue.h"
 #include "scenes/town/town_build.h"
@@ -76,14 +73,6 @@ std::unique_ptr<TownKit> buildKit(const std::filesystem::path& assetRoot) {
   return kit;
 }
 
-// The build's scratch (every tile's builders, the sign pictures) is freed by now, but the
-// allocator keeps the pages for later; some 20 MB of them go back to the system here.
-void returnFreedMemory() {
-#if defined(__GLIBC__)
-  malloc_trim(0);
-#endif
-}
-
 }  // namespace
 
 const TownKit& townKit(const std::filesystem::path& assetRoot) {
@@ -93,7 +82,9 @@ const TownKit& townKit(const std::filesystem::path& assetRoot) {
   auto& kit = kits[assetRoot];
   if (!kit) {
     kit = buildKit(assetRoot);
-    returnFreedMemory();
+    // The build's scratch (every tile's builders, the sign pictures) is freed by now; some 20 MB
+    // of pages the allocator would keep go back to the system.
+    platform::returnFreedMemory();
   }
   return *kit;
 }
