@@ -31,7 +31,6 @@ constexpr float kBackdropRadius = 16.0f;  // m
 constexpr float kCameraFov = 28.0f;       // degrees: a long lens keeps the car large
 constexpr glm::vec3 kPivot{0, 4.7f, 0};   // the presets' local places are from here
 constexpr glm::vec3 kCarFraming{-0.43f, -2.06f, -11.95f};
-constexpr float kCanvasHeight = 600;    // canvas units, at any window size
 constexpr glm::vec2 kWallGlow{16, 10};  // m: the light thrown on the backdrop behind the car
 constexpr float kWallGlowZ = 13;        // m: inside the backdrop's curve across its width
 constexpr float kWallGlowRise = 0.22f;  // its middle above the floor, in its heights

@@ -40,7 +40,7 @@ void warnOnce(const std::string& kind) {
 // itself, gets the watcher that does.
 void watchForInstantLoss(engine::Object& zone, const PlacedZone& placed) {
   static const std::set<std::string> kOwnHandling = {"stop_sign", "yield_sign", "u_turn"};
-  const bool handled = kOwnHandling.count(placed.line.zone) > 0 || zone.get<game::OneWay>();
+  const bool handled = kOwnHandling.contains(placed.line.zone) || zone.get<game::OneWay>();
   if (!placed.line.instantLoss || !placed.kind->counts || handled) {
     return;
   }
