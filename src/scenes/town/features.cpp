@@ -16,8 +16,7 @@ namespace {
 
 using game::map::FeatureKind;
 
-constexpr float kStep = 4.0f;          // metres between cross-sections along a feature
-constexpr float kTunnelHeight = 7.5f;  // roof over the road; tall enough for the chase view
+constexpr float kStep = 4.0f;  // metres between cross-sections along a feature
 constexpr float kParapetHeight = 1.1f;
 constexpr float kDeckDepth = 1.4f;
 constexpr float kRailGauge = 1.435f;
@@ -42,6 +41,13 @@ void alongBox(engine::Mesh& mesh, const game::map::Road& road, float along, floa
 float yawAt(const game::map::Road& road, float along) {
   const glm::vec2 d = road.centre.directionAt(along);
   return glm::degrees(std::atan2(d.x, d.y));
+}
+
+// A box collider `size` centred `across` metres right of the road at `along`, `up` over it.
+void alongSolid(BuildingSink& sink, const game::map::Road& road, float along, float across,
+                float up, const glm::vec3& size, bool obstacle = false) {
+  sink.solid(road.centre.offsetPointAt(along, across) + glm::vec3(0, up, 0), size,
+             yawAt(road, along), obstacle);
 }
 
 // Inside the tube: tiled walls over raised walkways, a tiled roof, a band of colour at a
@@ -70,7 +76,10 @@ void tunnelInside(BuildingSink& sink, const game::map::Road& road, const game::m
       alongBox(trim, road, mid, side * (half - 0.01f), kBandAt, {0.04f, 0.35f, len},
                {0.12f, 0.42f, 0.72f, 1});
     }
-    alongBox(walls, road, mid, 0, kTunnelHeight + 0.4f, {2 * half + 1.2f, 0.8f, len}, roof);
+    alongBox(walls, road, mid, 0, kTunnelHeight + kTunnelRoof / 2,
+             {2 * half + 1.2f, kTunnelRoof, len}, roof);
+    alongSolid(sink, road, mid, 0, kTunnelHeight + kTunnelRoof / 2,
+               {2 * half + 1.2f, kTunnelRoof, len}, true);
   }
   for (float at = f.from + kLampEvery / 2; at < f.to - 2; at += kLampEvery) {
     for (const float side : {-1.0f, 1.0f}) {
@@ -91,22 +100,91 @@ void tunnelInside(BuildingSink& sink, const game::map::Road& road, const game::m
   sink.add(where, Slot::TunnelGlow, Layer::Structures, glow);
 }
 
+// How high the ground stands over the road at its highest `across` the road, from the mouth
+// at `along` to `depth` metres going `inward`.
+float hillOver(const TownKit& kit, const game::map::Road& road, float along, float inward,
+               float across, float depth) {
+  float highest = 0;
+  for (float d = 0; d <= depth; d += 2.0f) {
+    const glm::vec3 p = road.centre.offsetPointAt(along + inward * d, across);
+    highest = std::max(highest, kit.groundAt({p.x, p.z}) - p.y);
+  }
+  return highest;
+}
+
+// How high the ground opened over the tube stands over the road, at its highest in the cells
+// that reach between `left` and `right` across the road (metres right of its centre), behind
+// the mouth at `along`.
+float openedOver(const TownKit& kit, const game::map::Road& road, float along, float inward,
+                 float left, float right) {
+  constexpr float kDeepest = 3 * kTerrainCell;  // m behind the mouth an opened cell can reach
+  float highest = 0;
+  const auto& corners = kit.tunnelOpenings;
+  for (std::size_t cell = 0; cell + 4 <= corners.size(); cell += 4) {
+    float lo = 1e9f, hi = -1e9f, top = 0;
+    bool behind = false;
+    for (std::size_t k = cell; k < cell + 4; ++k) {
+      const auto near = road.centre.nearest({corners[k].x, corners[k].z});
+      const float depth = (near.along - along) * inward;
+      behind = behind || (depth >= -kTerrainCell && depth <= kDeepest);
+      lo = std::min(lo, near.lateral);
+      hi = std::max(hi, near.lateral);
+      top = std::max(top, corners[k].y - road.centre.pointAt(near.along).y);
+    }
+    if (behind && hi >= left && lo <= right) {
+      highest = std::max(highest, top);
+    }
+  }
+  return highest;
+}
+
+// A headwall over one mouth, set into the hillside: a lintel over the opening and wing walls
+// out past the ground opened over the tube, each step standing over the ground at its foot and
+// over the opened ground behind it, so no hollow and no sky show round the tube. `inward` is +1
+// at the start of the tube and -1 at its end.
+void portal(BuildingSink& sink, const game::map::Road& road, float at, float inward, float half,
+            engine::Mesh& stone, engine::Mesh& rims) {
+  constexpr float kFace = 1.2f;       // m thick
+  constexpr float kAbove = 0.8f;      // m the wall stands over the ground behind it
+  constexpr float kLowest = 4.0f;     // m the wall stands over the roof at least
+  constexpr float kStepWidth = 2.0f;  // m of one step of a wing
+  constexpr float kSideView = 2.0f;   // m either side of a step whose hollows it hides too
+  const glm::vec4 colour{0.86f, 0.84f, 0.80f, 1};
+  const auto topOver = [&](float left, float right) {
+    const float ground =
+        std::max(hillOver(sink.kit, road, at, inward, (left + right) / 2, kTunnelPorch),
+                 openedOver(sink.kit, road, at, inward, left - kSideView, right + kSideView));
+    return std::max(kTunnelHeight + kLowest, ground + kAbove);
+  };
+  const float lintel = topOver(-half, half);
+  const float bottom = kTunnelHeight + kTunnelRoof;
+  alongBox(stone, road, at, 0, (bottom + lintel) / 2, {2 * half + 0.02f, lintel - bottom, kFace},
+           colour);
+  alongSolid(sink, road, at, 0, (bottom + lintel) / 2, {2 * half, lintel - bottom, kFace}, true);
+  const float reach = half + kTunnelCutReach + kStepWidth;
+  for (float from = half; from < reach; from += kStepWidth) {
+    for (const float side : {-1.0f, 1.0f}) {
+      const float mid = side * (from + kStepWidth / 2);
+      const float top = topOver(mid - kStepWidth / 2, mid + kStepWidth / 2);
+      alongBox(stone, road, at, mid, top / 2, {kStepWidth + 0.02f, top, kFace}, colour);
+      alongSolid(sink, road, at, mid, top / 2, {kStepWidth, top, kFace}, true);
+    }
+  }
+  alongBox(rims, road, at, 0, kTunnelHeight + 0.25f, {2 * half, 0.5f, 1.3f},
+           {0.96f, 0.78f, 0.10f, 1});
+}
+
 void tunnel(BuildingSink& sink, const game::map::Feature& f) {
   const auto& road = roadOf(sink.kit, f);
   const float half = halfWidth(road.section) + 0.6f;
   const glm::vec3 where = road.centre.pointAt((f.from + f.to) / 2);
-  tunnelInside(sink, road, f, half, where);
-  // Portals: a thick face over each mouth, up into the hillside, with a lit rim to aim for.
+  game::map::Feature tube = f;
+  tube.from -= kTunnelPorch;
+  tube.to += kTunnelPorch;
+  tunnelInside(sink, road, tube, half, where);
   engine::Mesh portals, rims;
-  const glm::vec4 stone{0.86f, 0.84f, 0.80f, 1};
-  for (const float at : {f.from, f.to}) {
-    alongBox(portals, road, at, 0, kTunnelHeight + 4.0f, {2 * half + 6, 8.0f, 1.2f}, stone);
-    for (const float side : {-1.0f, 1.0f}) {
-      alongBox(portals, road, at, side * (half + 2.0f), 6.0f, {3.4f, 12.0f, 1.2f}, stone);
-    }
-    alongBox(rims, road, at, 0, kTunnelHeight + 0.25f, {2 * half, 0.5f, 1.3f},
-             {0.96f, 0.78f, 0.10f, 1});
-  }
+  portal(sink, road, tube.from, 1.0f, half, portals, rims);
+  portal(sink, road, tube.to, -1.0f, half, portals, rims);
   sink.add(where, Slot::Concrete, Layer::Structures, portals);
   sink.add(where, Slot::Trim, Layer::Structures, rims);
 }
@@ -201,10 +279,14 @@ void railLine(BuildingSink& sink, const game::map::Area& area) {
 }
 
 // One booth on its island between two lanes: a coloured cabin with windows all round under an
-// overhanging roof, a lamp over each doorway, and a kerbed island with striped bollards.
-void tollBooth(engine::Mesh& body, engine::Mesh& glass, engine::Mesh& lamps,
+// overhanging roof, a lamp over each doorway, and a kerbed island with striped bollards. The
+// island, the cabin and the bollards are solid: a car that misses its lane hits them.
+void tollBooth(BuildingSink& sink, engine::Mesh& body, engine::Mesh& glass, engine::Mesh& lamps,
                const game::map::Road& road, float at, float across) {
-  constexpr float kIsland = 0.25f;  // m: the island's kerb
+  constexpr float kIsland = 0.25f;              // m: the island's kerb
+  constexpr float kCabinTop = kIsland + 2.54f;  // m: the roof's upper face
+  alongSolid(sink, road, at, across, kIsland / 2, {1.0f, kIsland, 9.0f});
+  alongSolid(sink, road, at, across, kCabinTop / 2, {0.92f, kCabinTop, 3.02f});
   const glm::vec4 cabin{0.20f, 0.42f, 0.66f, 1};
   const glm::vec4 white{0.94f, 0.94f, 0.92f, 1};
   const glm::vec4 yellow{0.96f, 0.78f, 0.10f, 1};
@@ -220,6 +302,7 @@ void tollBooth(engine::Mesh& body, engine::Mesh& glass, engine::Mesh& lamps,
     alongBox(lamps, road, at + end * 1.81f, across, kIsland + 2.28f, {0.5f, 0.06f, 0.06f},
              glm::vec4(1));
     // Bollards guard the island's noses.
+    alongSolid(sink, road, at + end * 4.2f, across, kIsland + 0.4f, {0.3f, 0.8f, 0.3f});
     for (const float band : {0.0f, 1.0f}) {
       alongBox(body, road, at + end * 4.2f, across, kIsland + 0.2f + band * 0.4f,
                {0.3f, 0.4f, 0.3f}, band > 0 ? yellow : white);
@@ -236,7 +319,7 @@ void tollPlaza(BuildingSink& sink, const game::map::Feature& f) {
   for (const float side : {-1.0f, 1.0f}) {
     for (int lane = 1; lane < s.lanesForward; ++lane) {
       const float across = side * (inner + s.laneWidth * static_cast<float>(lane));
-      tollBooth(booths, glass, lamps, road, f.from, across);
+      tollBooth(sink, booths, glass, lamps, road, f.from, across);
     }
     // A green lane light over the middle of every lane, facing the traffic that comes to it.
     for (int lane = 0; lane < s.lanesForward; ++lane) {
@@ -257,6 +340,7 @@ void tollPlaza(BuildingSink& sink, const game::map::Feature& f) {
   for (const float side : {-1.0f, 1.0f}) {
     alongBox(canopy, road, f.from, side * (span / 2 - 0.3f), 3.1f, {0.5f, 6.2f, 0.5f},
              {0.6f, 0.62f, 0.64f, 1});
+    alongSolid(sink, road, f.from, side * (span / 2 - 0.3f), 3.1f, {0.5f, 6.2f, 0.5f});
   }
   const glm::vec3 where = road.centre.pointAt(f.from);
   sink.add(where, Slot::Trim, Layer::Structures, booths);

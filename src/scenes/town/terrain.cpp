@@ -18,7 +18,7 @@ namespace {
 using game::map::AreaKind;
 using game::map::FeatureKind;
 
-constexpr float kCell = 8.0f;           // metres per grid cell
+constexpr float kCell = kTerrainCell;   // metres per grid cell
 constexpr float kGroundDrop = 0.03f;    // metres below the asphalt, so they never fight
 constexpr float kRoadDrop = 0.08f;      // under a road's edge, where kerb faces close the gap
 constexpr float kOuterMargin = 600.0f;  // ground beyond the rim, out to the horizon ring
@@ -155,24 +155,61 @@ glm::vec4 colourOf(float h, float slope) {
 }
 
 constexpr float kFlatTolerance = 0.12f;  // metres of rise a tile may have and still be one quad
-constexpr float kPortalApron = 12.0f;    // metres before and after a tunnel kept free of ground
+constexpr float kRoofClearance = 1.0f;   // metres of hill over the tube's roof that stay whole
 
-// True for a grid cell over a tunnel's roadway, portals included: the hill is not solid there,
-// or its ground would wall off the tube; the tube's walls and roof close the opening.
-bool overTunnel(const game::map::MapModel& map, const glm::vec2& middle, float cell) {
+// True for a grid cell over a tunnel's tube whose ground lies lower than the tube's roof: the
+// hill is not solid there, or its ground would wall off the tube. Higher ground stays, so the
+// hill closes over the tube; the portals' headwalls close the opened cells at the mouths.
+bool overTunnel(const game::map::MapModel& map, const glm::vec3& middle, float lowest, float cell) {
   for (const auto& f : map.features()) {
     if (f.kind != FeatureKind::Tunnel || f.road < 0) {
       continue;
     }
     const auto& road = map.roads()[static_cast<std::size_t>(f.road)];
-    const auto near = road.centre.nearest(middle);
+    const auto near = road.centre.nearest({middle.x, middle.z});
     const float half = std::max(road.section.halfWidthLeft(), road.section.halfWidthRight());
-    if (near.along > f.from - kPortalApron && near.along < f.to + kPortalApron &&
-        near.distance < half + cell) {
+    const float roof = road.centre.pointAt(near.along).y + kTunnelHeight + kTunnelRoof;
+    if (near.along > f.from && near.along < f.to && near.distance < half + cell &&
+        lowest < roof + kRoofClearance) {
       return true;
     }
   }
   return false;
+}
+
+// Lifts the ground over a tunnel's tube, away from its mouths, to clear the roof: where the
+// ground eases down towards the roads at the mouths it would otherwise dip into the tube, and
+// opening it there would leave holes deep in the hillside.
+void coverTunnels(const game::map::MapModel& map, HeightField& field) {
+  for (const auto& f : map.features()) {
+    if (f.kind != FeatureKind::Tunnel || f.road < 0) {
+      continue;
+    }
+    const auto& road = map.roads()[static_cast<std::size_t>(f.road)];
+    const float reach =
+        std::max(road.section.halfWidthLeft(), road.section.halfWidthRight()) + field.cell();
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    for (float at = f.from; at <= f.to; at += kSampleStep) {
+      const glm::vec3 p = road.centre.pointAt(at);
+      lo = glm::min(lo, glm::vec2(p.x, p.z) - reach);
+      hi = glm::max(hi, glm::vec2(p.x, p.z) + reach);
+    }
+    const glm::ivec2 g0 = glm::max(glm::ivec2(glm::floor((lo - field.origin()) / field.cell())), 0);
+    const glm::ivec2 g1 =
+        glm::min(glm::ivec2(glm::ceil((hi - field.origin()) / field.cell())), field.cells());
+    for (int z = g0.y; z <= g1.y; ++z) {
+      for (int x = g0.x; x <= g1.x; ++x) {
+        const auto near = road.centre.nearest(field.cornerPosition(x, z));
+        if (near.along < f.from + field.cell() || near.along > f.to - field.cell() ||
+            near.distance > reach) {
+          continue;
+        }
+        const float cover =
+            road.centre.pointAt(near.along).y + kTunnelHeight + kTunnelRoof + kRoofClearance;
+        field.corner(x, z) = std::max(field.corner(x, z), cover);
+      }
+    }
+  }
 }
 
 void addCollider(std::map<std::pair<int, int>, std::shared_ptr<engine::TriangleMesh>>& colliders,
@@ -219,7 +256,13 @@ void terrainMesh(TownKit& kit, TileMeshes& tiles) {
   for (int z = 0; z < f.cells().y; ++z) {
     for (int x = 0; x < f.cells().x; ++x) {
       const glm::vec3 middle = (position(x, z) + position(x + 1, z + 1)) * 0.5f;
-      if (overTunnel(kit.map, {middle.x, middle.z}, f.cell())) {
+      const float lowest = std::min(
+          {f.corner(x, z), f.corner(x + 1, z), f.corner(x, z + 1), f.corner(x + 1, z + 1)});
+      if (overTunnel(kit.map, middle, lowest, f.cell())) {
+        for (const glm::ivec2 d :
+             {glm::ivec2(0, 0), glm::ivec2(1, 0), glm::ivec2(0, 1), glm::ivec2(1, 1)}) {
+          kit.tunnelOpenings.push_back(position(x + d.x, z + d.y));
+        }
         continue;
       }
       const glm::ivec2 t = tiles.tileOf(middle);
@@ -321,6 +364,7 @@ void addTerrain(TownKit& kit, TileMeshes& tiles) {
       kit.heights.corner(x, z) = glm::mix(c.height - kRoadDrop, ground, w);
     }
   }
+  coverTunnels(kit.map, kit.heights);
   terrainMesh(kit, tiles);
   waterSurfaces(kit, tiles);
 }

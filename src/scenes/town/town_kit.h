@@ -32,6 +32,18 @@ struct Solid {
   bool obstacle = false;  // tall enough to duck the chase camera behind
 };
 
+// The open ground is a grid of square cells this many metres a side.
+inline constexpr float kTerrainCell = 8.0f;
+
+// A tunnel's tube: its roof stands this high over the road and is this thick (metres). The
+// ground over the tube is opened only where it lies lower than the roof, and never more than
+// kTunnelCutReach metres beside the tube; each mouth has a porch of kTunnelPorch metres, so the
+// headwall stands in front of every opened cell.
+inline constexpr float kTunnelHeight = 7.5f;  // tall enough for the chase view
+inline constexpr float kTunnelRoof = 0.8f;
+inline constexpr float kTunnelCutReach = 1.5f * kTerrainCell;
+inline constexpr float kTunnelPorch = kTerrainCell / 2;
+
 struct LampSpot {
   glm::vec3 position{0};
   glm::vec3 target{0};  // the point on the road it shines at
@@ -72,8 +84,9 @@ struct TownKit {
   std::vector<LimitSign> limitSigns;  // drawn apart from the tiles, see limit_signs.h
   std::vector<LimitTile> limitTiles;
   SignAtlas atlas;
-  std::vector<TilePart> horizon;  // the distant ring, drawn around the camera
-  HeightField heights;            // the open ground; roads keep their own heights
+  std::vector<TilePart> horizon;          // the distant ring, drawn around the camera
+  HeightField heights;                    // the open ground; roads keep their own heights
+  std::vector<glm::vec3> tunnelOpenings;  // the ground cells opened over a tube, four corners each
 
   float groundAt(const glm::vec2& p) const { return heights.at(p); }
 };
