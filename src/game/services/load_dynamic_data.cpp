@@ -229,6 +229,13 @@ void LoadDynamicData::populateValues() {
   }
 }
 
+void LoadDynamicData::loadTargets(int table) {
+  const auto at = static_cast<std::size_t>(table);
+  if (const auto parsed = ParseTable(texts[at])) {
+    writeArrays(Tables()[at].arrays, Tables()[at].levels, *parsed);
+  }
+}
+
 void LoadDynamicData::takeAddresses(const nlohmann::json& reply) {
   const nlohmann::json* extras = nullptr;
   const auto result = reply.find("result");

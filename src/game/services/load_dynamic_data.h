@@ -63,6 +63,11 @@ class LoadDynamicData : public engine::Component {
   engine::Routine LoadValuesOnline();
   // Imports every current text whose version is not older than the stored one.
   void populateValues();
+  // Rebuild the four stored arrays of one table from its current text, whatever its version.
+  // Written without a save: they become durable with the next save.
+  void loadTargetsCityDriving() { loadTargets(kPravelTable); }
+  void loadTargetsMission() { loadTargets(kMissionTable); }
+  void loadTargetsNight() { loadTargets(kNightTable); }
 
   // Parses a table text; nullopt unless it is a JSON object.
   static std::optional<nlohmann::json> ParseTable(std::string_view text);
@@ -75,6 +80,7 @@ class LoadDynamicData : public engine::Component {
 
  private:
   engine::Routine fetchTables();
+  void loadTargets(int table);
   void takeAddresses(const nlohmann::json& reply);
 };
 

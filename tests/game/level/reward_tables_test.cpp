@@ -176,6 +176,21 @@ TEST_F(RewardTables, AFailedOrBrokenInitReplyKeepsTheShippedTables) {
   }
 }
 
+// The version rule guards the import; rebuilding one table's arrays takes its current text.
+TEST_F(RewardTables, RebuildingOneTableTakesItsCurrentTextWhateverItsVersion) {
+  LoadDynamicData data;
+  Zel::dynamicVersionMission.set(9);
+  Prefs::arrays().setIntArray("mission_star_1", std::vector<std::int32_t>(25, 500));
+  data.texts[LoadDynamicData::kMissionTable] = table(1, 25, 7);
+  data.populateValues();
+  EXPECT_EQ(Prefs::arrays().getIntArray("mission_star_1").front(), 500) << "an older table won";
+  data.loadTargetsMission();
+  EXPECT_EQ(Prefs::arrays().getIntArray("mission_star_1"), std::vector<std::int32_t>(25, 7));
+  EXPECT_EQ(Prefs::arrays().getIntArray("mission_star_2")[6], 14);
+  EXPECT_EQ(Zel::dynamicVersionMission.get(), 9.0f);
+  EXPECT_TRUE(Prefs::arrays().getIntArray("night_star_1").empty()) << "another table changed";
+}
+
 TEST_F(RewardTables, ATableAndItsVersionBecomeDurableTogether) {
   DurableStore disk;
   Prefs::use(disk);
