@@ -60,7 +60,8 @@ void CarFallTest::beginPass() {
   removePlayersCar();
 }
 
-// A car is reported once, while it is watched.
+// A car is reported once, while it is watched. The latch is per car, so the first car of a pass
+// can be reported too.
 void CarFallTest::watchCar() {
   if (!temp || loggedProblem || counter == 0) {
     return;
@@ -145,16 +146,16 @@ void CarFallTest::DestroyCar() {
 void CarFallTest::finishPass() {
   counter = 0;
   winLevel();
-  startRoutine(loadNextLevel());
+  startRoutine(LoadNextLevel());
 }
 
-engine::Routine CarFallTest::loadNextLevel() {
+engine::Routine CarFallTest::LoadNextLevel() {
   co_await engine::WaitSeconds{kLevelHopSeconds};
   if (leaveWinScreen()) {
     co_await engine::WaitSeconds{kLevelHopSeconds};
   }
   if (openNextLevel(world())) {
-    startRoutine(startNextPass());
+    startRoutine(Start_StartTest());
   } else {
     world().setTimeScale(1.0);
     DevLog::add(LineColour::Yellow, "--- all levels tested : " + std::to_string(carsOkay) +
@@ -163,7 +164,7 @@ engine::Routine CarFallTest::loadNextLevel() {
   }
 }
 
-engine::Routine CarFallTest::startNextPass() {
+engine::Routine CarFallTest::Start_StartTest() {
   co_await engine::WaitSeconds{kLevelHopSeconds};
   co_await engine::WaitUntil{[] { return GameManager::gameManager != nullptr; }};
   beginPass();

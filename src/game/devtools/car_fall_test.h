@@ -35,7 +35,7 @@ class CarFallTest : public engine::Component {
   int totalNumOfCars = 0;
   int counter = 0;
   engine::Ref<engine::Object> temp;
-  bool loggedProblem = false;
+  bool loggedProblem = false;  // the car under test has been reported
 
   // Cars found calm and cars found misbehaving since the tool was created.
   int carsOkay = 0;
@@ -55,8 +55,8 @@ class CarFallTest : public engine::Component {
   void finishPass();
   void removePlayersCar();
   void takeOver(engine::Object& car);
-  engine::Routine loadNextLevel();
-  engine::Routine startNextPass();
+  engine::Routine LoadNextLevel();
+  engine::Routine Start_StartTest();
 
   engine::Ref<engine::RigidBody> body_;  // the body of the car under test
 };

@@ -1,16 +1,16 @@
-#include "game/level/boot_panel.h"
+#include "game/level/start_panel.h"
 
 #include "engine/scene/world.h"
 #include "game/services/ad_show.h"
 
 namespace game {
 
-void BootPanel::start() {
+void StartPanel::start() {
   AdShow::AdLoad();
   startRoutine(loadMain());
 }
 
-engine::Routine BootPanel::loadMain() {
+engine::Routine StartPanel::loadMain() {
   co_await engine::WaitRealSeconds{kShowSeconds};
   world().loadScene(kNextScene);
   AdShow::AdLoadEnd();

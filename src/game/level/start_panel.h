@@ -7,7 +7,7 @@
 
 namespace game {
 
-class BootPanel : public engine::Component {
+class StartPanel : public engine::Component {
  public:
   static constexpr double kShowSeconds = 1.5;
   static constexpr const char* kNextScene = "Main";

@@ -2,7 +2,7 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_style.h"
-#include "game/level/boot_panel.h"
+#include "game/level/start_panel.h"
 #include "scenes/ui_kit.h"
 
 namespace scenes {
@@ -16,7 +16,7 @@ constexpr glm::vec2 kMarkSize{300.0f, 300.0f};  // canvas units, half the screen
 
 void buildBootScene(engine::Scene& scene, const Assets&) {
   engine::Object& page = ui::canvas(scene, "BootCanvas", kBootCanvasOrder);
-  page.add<game::BootPanel>();
+  page.add<game::StartPanel>();
   engine::Object& background = ui::fill(page, "Background");
   ui::panel(background, engine::style::kAsphalt);
   engine::Object& mark = ui::rect(page, "StudioMark", ui::kCentre, {0, 0}, kMarkSize);

@@ -10,12 +10,12 @@
 #include "game/garage/car_catalogue.h"
 #include "game/host/platform_services.h"
 #include "game/level/audio_manager.h"
-#include "game/level/boot_panel.h"
 #include "game/level/level_data_manager.h"
 #include "game/level/level_fixture.h"
 #include "game/level/main_controller.h"
 #include "game/level/persistent_services.h"
 #include "game/level/screen_res_manager.h"
+#include "game/level/start_panel.h"
 #include "game/services/ad_show.h"
 #include "game/services/language_manager.h"
 #include "game/services/load_dynamic_data.h"
@@ -71,7 +71,7 @@ class StartUp : public GameTest {
 TEST_F(StartUp, BootScreenShowsForAMomentThenLoadsMainAlone) {
   testing_support::RecordingBridge host;
   AdShow::use(host);
-  add("Boot", [](engine::Scene& s) { s.create("BootCanvas").add<BootPanel>(); });
+  add("Boot", [](engine::Scene& s) { s.create("BootCanvas").add<StartPanel>(); });
   add("Main", [](engine::Scene&) {});
   load("Boot");
   run(1.4);
