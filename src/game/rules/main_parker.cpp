@@ -2,7 +2,11 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <cmath>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
@@ -16,6 +20,7 @@ namespace game {
 namespace {
 
 constexpr float kFullTurn = 360.0f;
+constexpr const char* kMainCameraTag = "MainCamera";
 const glm::vec3 kSingleTriggerPosition{0, 1, 0};
 const glm::vec3 kSingleTriggerScale{1, 2, 0.75f};
 
@@ -94,9 +99,50 @@ void MainParker::start() {
 }
 
 void MainParker::update() {
+  if (!target && gm_ && gm_->myCar) {
+    target = &gm_->myCar->object();
+  }
+  if (_checkpoint) {
+    faceCamera();
+  }
   if (hadBlinkAnimation && !cameraBtn) {
     if (HudLink* hud = levelHud()) {
       cameraBtn = hud->CameraButton();
+    }
+  }
+}
+
+// The checkpoint's marker turns to face the main camera, level with the spot, so its words can
+// always be read.
+void MainParker::faceCamera() {
+  engine::Object* marker = myCheckPoint.get();
+  if (marker == nullptr) {
+    return;
+  }
+  if (!camera_ || !camera_->activeInHierarchy()) {
+    camera_ = world().findWithTag(kMainCameraTag);
+  }
+  const engine::Object* camera = camera_.get();
+  if (camera == nullptr) {
+    return;
+  }
+  const glm::vec3 spot = object().position();
+  const glm::vec3 eye = camera->position();
+  const glm::vec3 toward{eye.x - spot.x, 0, eye.z - spot.z};
+  if (glm::length(toward) < 1e-4f) {
+    return;
+  }
+  const glm::quat wanted = engine::lookRotation(toward, {0, 1, 0});
+  const float share =
+      std::clamp(static_cast<float>(world().time().deltaTime) * kMarkerTurnRate, 0.0f, 1.0f);
+  marker->setRotation(glm::slerp(object().rotation(), wanted, share));
+}
+
+engine::Routine MainParker::stopanim() {
+  co_await engine::WaitSeconds{kHintStopSeconds};
+  if (engine::Object* button = cameraBtn.get()) {
+    if (auto* animator = button->get<engine::Animator>()) {
+      animator->setEnabled(false);
     }
   }
 }

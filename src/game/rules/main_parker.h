@@ -28,6 +28,8 @@ class MainParker : public engine::Component {
   static constexpr float kReverseMinDegrees = 60.0f;
   static constexpr float kReverseMaxDegrees = 120.0f;
   static constexpr const char* kParkTag = "park";
+  static constexpr float kMarkerTurnRate = 500.0f;  // share per second: the marker turns at once
+  static constexpr double kHintStopSeconds = 5.0;   // s before stopanim stops the button's hint
 
   // Settings made in the level scene.
   int myParkingNumber = 0;
@@ -51,6 +53,7 @@ class MainParker : public engine::Component {
   bool hadBlinkAnimation = false;
   engine::Ref<engine::Object> myCheckPoint;
   std::vector<engine::Ref<engine::Object>> ParkObj;
+  engine::Ref<engine::Object> target;  // the player's car, once there is one
 
   void awake() override;
   void onEnable() override;
@@ -62,6 +65,11 @@ class MainParker : public engine::Component {
   void CarLeft();
   void SingleColliderPark();
   void AIwin();
+  // Kept for the scenes' bindings; neither has an effect.
+  void ShowRevMark() {}
+  void checkCargoCount() {}
+  // Waits 5 s, then stops the camera button's hint animation. Nothing starts it by itself.
+  engine::Routine stopanim();
 
   // The text of the reverse-only warning, in the player's language.
   static std::string ReverseOnlyText();
@@ -73,11 +81,14 @@ class MainParker : public engine::Component {
   void makeSingleTrigger();
   void report();
   void forceBackCam(const char* state);
+  void faceCamera();
   engine::Routine fullParked();
   float carSpeed() const;
   float carYaw() const;
 
   engine::Ref<engine::RigidBody> car_;
+  // Found once and again only when gone or hidden: a search of the scene every frame costs.
+  engine::Ref<engine::Object> camera_;
   engine::Ref<GameManager> gm_;
 };
 
