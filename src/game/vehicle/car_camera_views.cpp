@@ -1,7 +1,13 @@
 // The view and look buttons of the camera rig, and its stepping routines.
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <cmath>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/animation/animator.h"
+#include "engine/time/random.h"
 
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -22,6 +28,13 @@ constexpr float kFrontYaw = 180.0f;
 constexpr double kDistanceStepSeconds = 0.1;
 constexpr double kHeightStepSeconds = 0.025;
 constexpr int kLerpSteps = 10;
+// The slow random orbit: whole-metre offsets from the target, upper bounds excluded.
+constexpr int kOrbitLow = -7;
+constexpr int kOrbitHigh = 7;
+constexpr int kJumpLiftLow = 2;
+constexpr int kDriftLiftLow = 1;
+constexpr int kOrbitLiftHigh = 5;
+constexpr float kOrbitDriftShare = 0.5f;  // of the way per second of frame time
 
 // A routine that walks `field` to `to` in steps of a tenth of the way.
 engine::Routine stepField(float& field, float from, float to, double wait) {
@@ -147,6 +160,43 @@ void CarCameras::InteriorCam() {
   object().local().position = {-0.299f, 0.5655f, -0.199f};
   object().setLocalEulerAngles({-1.081f, 0, 0});
   mycamera = Cameras::Interior;
+}
+
+void CarCameras::RotateCamAround() {
+  const engine::Object* car = target.get();
+  if (car == nullptr) {
+    return;
+  }
+  engine::Object& self = object();
+  const glm::vec3 centre = car->position();
+  const double levelTime = world().time().timeSinceLevelLoad;
+  const float share = static_cast<float>(world().time().deltaTime) * kOrbitDriftShare;
+  if (levelTime > kOrbitSettleSeconds) {
+    const glm::quat toward = engine::lookRotation(centre - self.position(), {0, 1, 0});
+    self.setRotation(glm::slerp(self.rotation(), toward, std::clamp(share, 0.0f, 1.0f)));
+    self.setPosition(glm::mix(self.position(), newpos, std::clamp(share, 0.0f, 1.0f)));
+  } else {
+    self.lookAt(centre);
+  }
+  // Due at every whole multiple of the jump period; taken once each.
+  const bool due = std::fmod(levelTime, kOrbitJumpSeconds) < world().time().deltaTime;
+  if (due && !resetCam) {
+    engine::Random& random = world().random();
+    oldpos = centre + glm::vec3(random.range(kOrbitLow, kOrbitHigh),
+                                random.range(kJumpLiftLow, kOrbitLiftHigh),
+                                random.range(kOrbitLow, kOrbitHigh));
+    newpos = centre + glm::vec3(random.range(kOrbitLow, kOrbitHigh),
+                                random.range(kDriftLiftLow, kOrbitLiftHigh),
+                                random.range(kOrbitLow, kOrbitHigh));
+    self.setPosition(oldpos);
+  }
+  resetCam = due;
+}
+
+void CarCameras::stopAnim(engine::Object& animated) {
+  if (auto* animator = animated.get<engine::Animator>()) {
+    animator->play("Empty");
+  }
 }
 
 float CarCameras::ClampAngle(float angle, float min, float max) {

@@ -62,6 +62,8 @@ class CarCameras : public engine::Component {
   static constexpr const char* kHudScene = "HUD";
   static constexpr const char* kFreeMarker = "free";
   static constexpr const char* kFogTag = "Fog";
+  static constexpr double kOrbitSettleSeconds = 2.0;  // level time before the orbit turns
+  static constexpr double kOrbitJumpSeconds = 5.0;    // level time between two jumps
 
   // Settings made in the scene.
   Cameras mycamera = Cameras::SmoothLookAt;
@@ -96,7 +98,12 @@ class CarCameras : public engine::Component {
   bool isForcedBackCam = false;
   bool saveFrontCamPos = false;
   bool headlightsOn = false;
+  bool isWaiting = true;  // cleared when the level's start-up text is closed; read by nothing
   engine::Ref<engine::Object> fogScreen;
+  // The slow random orbit: a jump is due, and the points it jumped to and drifts toward.
+  bool resetCam = false;
+  glm::vec3 oldpos{0.0f};
+  glm::vec3 newpos{0.0f};
 
   // Operations bound to the HUD and to the level's start.
   void StartCam();
@@ -109,6 +116,10 @@ class CarCameras : public engine::Component {
   engine::Routine LerpHeight(float from, float to);
   engine::Routine LerpPitch(float from, float to);
   static float ClampAngle(float angle, float min, float max);
+  // A slow random orbit round the target, one frame of it; no view of the game uses it.
+  void RotateCamAround();
+  // Plays the animation state "Empty" on the object, ending whatever it played.
+  static void stopAnim(engine::Object& animated);
   static VehicleTypes TypeFromName(const std::string& carType);
 
   void awake() override;

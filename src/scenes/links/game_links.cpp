@@ -33,6 +33,9 @@ void connectCameras(game::HudCameras& cameras) {
   cameras.setHeadlightsOn = [](bool on) {
     withRig([on](game::CarCameras& rig) { rig.headlightsOn = on; });
   };
+  cameras.setWaiting = [](bool waiting) {
+    withRig([waiting](game::CarCameras& rig) { rig.isWaiting = waiting; });
+  };
   cameras.setFarClip = [](float metres) {
     withRig([metres](game::CarCameras& rig) {
       if (engine::Camera* lens = rig.object().get<engine::Camera>()) {
