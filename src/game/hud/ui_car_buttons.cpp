@@ -194,7 +194,10 @@ void UIManager::StartEngine() {
     return;
   }
   setButtonPicture(engineButton, engineStoppedSprite);
-  ReleasePedals();
+  // Releasing the pedals as the player would: the accelerator's release starts the engine
+  // again, so an engine once running stays running.
+  Accelerator(0);
+  Brake(0);
 }
 
 void UIManager::SeatBelt() {

@@ -201,6 +201,11 @@ void UIManager::ShowStartButton() {
 
 void UIManager::StartGame() {
   GameManager* gm = manager();
+  if (gm != nullptr && !gm->normalInstructorImage.empty()) {
+    hud::setPicture(instructorFace, gm->normalInstructorImage);
+    happyFace = gm->happyInstructorImage;
+    angryFace = gm->angryInstructorImage;
+  }
   if (gm != nullptr && !gm->addedNewHud) {
     // Hand over to the HUD scene; the new HUD takes UIManager::ui when it wakes.
     ui = nullptr;

@@ -86,6 +86,10 @@ class GameManager : public engine::Component {
   bool isRaining = false;
   bool isFreeMode = false;
   bool hasInstructor = false;
+  // Instructor pictures a level may hand to the HUD at its start (paths; empty: none).
+  std::string normalInstructorImage;
+  std::string happyInstructorImage;
+  std::string angryInstructorImage;
   int thisLevelNumber = 1;
   int nextLevelNumber = 2;
   bool multiParkingLevel = false;

@@ -199,6 +199,11 @@ TEST_F(HudControlsTest, TheEngineButtonPaysOnceAndThenLocks) {
   EXPECT_TRUE(hud->engineStarted);
   EXPECT_FALSE(hud->engineButton->interactable());
   EXPECT_EQ(ScoreManager::GetCoinBalance(), 120);
+  // Switched off past the lock, it lets go of the pedals, and the accelerator's release starts
+  // it again: an engine once running stays running.
+  hud->StartEngine();
+  EXPECT_TRUE(hud->engineStarted);
+  EXPECT_EQ(car.forward.back(), 0.0f);
 }
 
 }  // namespace
