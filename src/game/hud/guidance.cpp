@@ -111,6 +111,10 @@ void Map::start() {
 }
 
 void Map::update() {
+  // The car the player drives now: in a level of several cars the map follows each in turn.
+  if (engine::Object* car = playerCar()) {
+    player = car;
+  }
   if (!player) {
     return;
   }

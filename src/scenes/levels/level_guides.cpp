@@ -50,7 +50,8 @@ engine::MaterialPtr glowing(const glm::vec4& color) {
   return look;
 }
 
-// Holds the compass until the player's car exists, then puts it on the car and lets it start.
+// Holds the compass until the player's car exists, then puts it on the car and lets it start;
+// in a level of several cars it moves to each car the player is handed, at the same place.
 class CompassMount : public engine::Component {
  public:
   engine::Ref<engine::Object> compass;
@@ -60,9 +61,14 @@ class CompassMount : public engine::Component {
     if (!compass || manager == nullptr || !manager->myCar) {
       return;
     }
-    compass->setParent(&manager->myCar->object());
-    compass->setActive(true);
-    object().setActive(false);
+    engine::Object& car = manager->myCar->object();
+    if (compass->parent() == &car) {
+      return;
+    }
+    compass->setParent(&car, false);
+    if (!compass->activeSelf()) {
+      compass->setActive(true);
+    }
   }
 };
 

@@ -1,0 +1,72 @@
+// The level's guides stay with the car the player drives: in a level of several cars the
+// compass moves to each car handed over, and the map follows it.
+#include <gtest/gtest.h>
+
+#include "engine/scene/world.h"
+#include "engine/time/clock.h"
+#include "game/game_fixture.h"
+#include "game/level/game_manager.h"
+#include "game/level/level_links.h"
+#include "scenes/levels/level_build.h"
+
+namespace scenes::levels {
+namespace {
+
+class StandingCar : public game::CarLink {
+ public:
+  float speed() const override { return 0; }
+  void setMaxSpeed(float) override {}
+  void setSteerAmount(float) override {}
+  float steer() const override { return 0; }
+};
+
+class LevelGuides : public game::testing_support::GameTest {
+ protected:
+  LevelGuides() {
+    scenes.add("Level", [this](engine::Scene& scene) {
+      engine::Object& level = scene.create("Game Manager");
+      level.setActive(false);  // present for the guides; its own frame never runs
+      manager = &level.add<game::GameManager>();
+      buildGuides(scene);
+      for (int i = 0; i < 2; ++i) {
+        cars[i] = &scene.create("Car" + std::to_string(i)).add<StandingCar>();
+        cars[i]->object().setPosition({40.0f * static_cast<float>(i), 0, 10});
+      }
+    });
+    world.loadScene("Level");
+    world.settle();
+    game::GameManager::gameManager = manager;
+  }
+  ~LevelGuides() override { game::GameManager::gameManager = nullptr; }
+
+  void frame() {
+    clock.advance(kFrame);
+    world.frame(kFrame);
+  }
+
+  static constexpr double kFrame = 1.0 / 60;
+  engine::SimulatedClock clock{0};
+  engine::Random random{1};
+  engine::SceneRegistry scenes;
+  engine::World world{clock, random, scenes};
+  game::GameManager* manager = nullptr;
+  StandingCar* cars[2] = {};
+};
+
+TEST_F(LevelGuides, TheCompassAndTheMapGoWithEachCarHandedOver) {
+  for (int i = 0; i < 2; ++i) {
+    manager->myCar = cars[i];
+    frame();
+    frame();
+    engine::Object* compass = world.find("Compass");
+    ASSERT_NE(compass, nullptr) << "car " << i;
+    EXPECT_EQ(compass->parent(), &cars[i]->object()) << "car " << i;
+    EXPECT_NEAR(compass->local().position.z, 1.885f, 1e-4f) << "on the bonnet of car " << i;
+    engine::Object* mapCamera = world.find("Map/MapCamera");
+    ASSERT_NE(mapCamera, nullptr);
+    EXPECT_NEAR(mapCamera->position().x, cars[i]->object().position().x, 1e-3f) << "car " << i;
+  }
+}
+
+}  // namespace
+}  // namespace scenes::levels
