@@ -5,11 +5,13 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_text.h"
 #include "game/level/game_manager.h"
 #include "game/rules/main_parker.h"
+#include "game/vehicle/cars.h"
 
 namespace game {
 
@@ -38,7 +40,20 @@ void Compass::start() {
   object().local().scale = glm::vec3(kLocalScale);
 }
 
+// Seen from the bonnet the arrow would stand in the middle of the road ahead; every other view
+// shows it.
+void Compass::showForView() {
+  const engine::Object* car = object().parent();
+  const Cars* model = car != nullptr ? car->get<Cars>() : nullptr;
+  const bool bonnet =
+      model != nullptr && model->currentCamPos == Cars::allCamPos::bonet && model->interiorPoint2;
+  if (auto* renderer = object().get<engine::MeshRenderer>()) {
+    renderer->setEnabled(!bonnet);
+  }
+}
+
 void Compass::update() {
+  showForView();
   engine::Object* spot = currentSpot();
   if (spot == nullptr) {
     return;

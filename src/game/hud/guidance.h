@@ -25,6 +25,9 @@ class Compass : public engine::Component {
 
   void start() override;
   void update() override;
+
+ private:
+  void showForView();
 };
 
 class DisplayPointer : public engine::Component {

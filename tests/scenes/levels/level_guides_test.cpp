@@ -2,11 +2,13 @@
 // compass moves to each car handed over, and the map follows it.
 #include <gtest/gtest.h>
 
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/time/clock.h"
 #include "game/game_fixture.h"
 #include "game/level/game_manager.h"
 #include "game/level/level_links.h"
+#include "game/vehicle/cars.h"
 #include "scenes/levels/level_build.h"
 
 namespace scenes::levels {
@@ -65,6 +67,20 @@ TEST_F(LevelGuides, TheCompassAndTheMapGoWithEachCarHandedOver) {
     engine::Object* mapCamera = world.find("Map/MapCamera");
     ASSERT_NE(mapCamera, nullptr);
     EXPECT_NEAR(mapCamera->position().x, cars[i]->object().position().x, 1e-3f) << "car " << i;
+  }
+}
+
+TEST_F(LevelGuides, TheCompassStandsAsideOnlyInTheBonnetView) {
+  auto& model = cars[0]->object().add<game::Cars>();
+  model.interiorPoint2 = &world.create("Bonnet point", &cars[0]->object());
+  manager->myCar = cars[0];
+  using View = game::Cars::allCamPos;
+  for (View view : {View::normal, View::interior, View::bonet, View::far}) {
+    model.currentCamPos = view;
+    frame();
+    frame();
+    const auto* arrow = world.find("Compass")->get<engine::MeshRenderer>();
+    EXPECT_EQ(arrow->enabled(), view != View::bonet) << static_cast<int>(view);
   }
 }
 
