@@ -263,6 +263,7 @@ class UIManager : public engine::Component, public HudLink {
   void loadFaces();
   void showMessage(std::string_view message, int delaySeconds);
   void refreshCoins();
+  void holdLevelMusic(bool hold);
   void refreshReviveOffer();
   void restoreAfterRevive();
   void beginDriving();

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_text.h"
@@ -130,6 +131,7 @@ void UIManager::OnApplicationPause(bool paused) {
   if (IsWatchingVideoAd) {
     return;
   }
+  holdLevelMusic(paused || GameManager::run.levelEnd);
   const auto& loading = hudLinks().loadingShown;
   if (loading && loading()) {
     world().setTimeScale(1);
@@ -148,6 +150,21 @@ void UIManager::OnApplicationPause(bool paused) {
   world().loadScene("Pause", engine::LoadMode::Additive);
   if (const auto& closeSettings = hudLinks().closeSettings) {
     closeSettings();
+  }
+}
+
+// The level's music rests while the app is away and plays on where it was when the app returns,
+// unless the level has ended meanwhile.
+void UIManager::holdLevelMusic(bool hold) {
+  GameManager* gm = manager();
+  engine::AudioSource* music = gm != nullptr ? gm->object().get<engine::AudioSource>() : nullptr;
+  if (music == nullptr) {
+    return;
+  }
+  if (hold) {
+    music->pause();
+  } else {
+    music->unpause();
   }
 }
 

@@ -2,6 +2,8 @@
 // offer, and the instructors' pictures.
 #include <string>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
 #include "game/hud/hud_events.h"
@@ -111,6 +113,19 @@ TEST_F(HudStatusTest, SpeedReadsInWholeMilesPerHour) {
     hud->UpdateSpeed(speed);
     EXPECT_EQ(hud->speedText->text, shown);
   }
+}
+
+TEST_F(HudStatusTest, TheLevelMusicRestsWhileTheAppIsAwayAndPlaysOnWhenItReturns) {
+  auto& music = manager->object().add<engine::AudioSource>();
+  music.setClip(engine::AudioClip::fromFloats(std::vector<float>(44100, 0.1f), 1));
+  music.play();
+  hud->OnApplicationPause(true);
+  EXPECT_TRUE(music.isPaused());
+  hud->OnApplicationPause(false);
+  EXPECT_TRUE(music.isPlaying());
+  GameManager::run.levelEnd = true;
+  hud->OnApplicationPause(false);
+  EXPECT_TRUE(music.isPaused()) << "an ended level stays quiet";
 }
 
 TEST_F(HudStatusTest, TheReviveOfferShowsItsClockAndRefusesAShortBalance) {
