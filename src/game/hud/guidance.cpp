@@ -9,6 +9,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_text.h"
+#include "game/hud/ui_manager.h"
 #include "game/level/game_manager.h"
 #include "game/rules/main_parker.h"
 #include "game/vehicle/cars.h"
@@ -79,7 +80,10 @@ void Compass::update() {
     if (engine::Object* car = playerCar()) {
       _distance = glm::distance(car->position(), spot->position());
     }
-    distance->text.clear();
+    // The distance is measured for the aim only; the HUD's distance line stays empty.
+    if (UIManager* hud = UIManager::ui; hud != nullptr && hud->distanceText) {
+      hud->distanceText->text.clear();
+    }
   }
 }
 
