@@ -2,11 +2,9 @@
 
 #include <spdlog/spdlog.h>
 
-#include <algorithm>
 #include <cmath>
 
 #include <glm/geometric.hpp>
-#include <glm/gtc/quaternion.hpp>
 
 #include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
@@ -132,10 +130,9 @@ void MainParker::faceCamera() {
   if (glm::length(toward) < 1e-4f) {
     return;
   }
-  const glm::quat wanted = engine::lookRotation(toward, {0, 1, 0});
-  const float share =
-      std::clamp(static_cast<float>(world().time().deltaTime) * kMarkerTurnRate, 0.0f, 1.0f);
-  marker->setRotation(glm::slerp(object().rotation(), wanted, share));
+  // At once: a blend from the spot's own turn by the frame time would, with the game paused and
+  // no frame time passing, swing the banner back to the spot's turn.
+  marker->setRotation(engine::lookRotation(toward, {0, 1, 0}));
 }
 
 engine::Routine MainParker::stopanim() {

@@ -28,8 +28,7 @@ class MainParker : public engine::Component {
   static constexpr float kReverseMinDegrees = 60.0f;
   static constexpr float kReverseMaxDegrees = 120.0f;
   static constexpr const char* kParkTag = "park";
-  static constexpr float kMarkerTurnRate = 500.0f;  // share per second: the marker turns at once
-  static constexpr double kHintStopSeconds = 5.0;   // s before stopanim stops the button's hint
+  static constexpr double kHintStopSeconds = 5.0;  // s before stopanim stops the button's hint
 
   // Settings made in the level scene.
   int myParkingNumber = 0;
