@@ -25,10 +25,12 @@ using testing_support::PromoServer;
 using testing_support::RunOptions;
 using testing_support::ServiceRun;
 
-constexpr double kRealSeconds = 1.2;    // how long each bad server is played against
-constexpr double kLongestFrame = 0.25;  // seconds; a frame that waited on the network is longer
-constexpr double kQuitSeconds = 0.5;
+constexpr double kRealSeconds = 1.2;  // how long each bad server is played against
+// A frame or a quit that waited on the network lasts at least the request timeout; the bounds sit
+// well below it but far above a frame's time, so a loaded machine's scheduling does not trip them.
 constexpr long kRequestTimeoutMs = 800;
+constexpr double kLongestFrame = 0.6;  // seconds
+constexpr double kQuitSeconds = 0.7;
 
 struct Seeds {
   static void Plant(platform::PrivateFiles& files) {
