@@ -14,8 +14,26 @@
 #include "engine/ui/ui_system.h"
 #include "game/host/platform_services.h"
 #include "game/screens/actions.h"
+#include "platform/host_dialogs.h"
 
 namespace game {
+
+void show(const engine::Ref<engine::Object>& object, bool shown) {
+  if (object) {
+    object->setActive(shown);
+  }
+}
+
+bool shown(const engine::Ref<engine::Object>& object) {
+  return object && object->activeSelf();
+}
+
+void ShowNoInternetAlert() {
+  if (auto* dialogs = platformServices().dialogs) {
+    dialogs->showAlert("NO INTERNET CONNECTION.",
+                       "YOU ARE NOT CONNECTED TO INTERNET. TRY AGAIN LATER.", {{"OK"}});
+  }
+}
 
 namespace {
 struct AspectRow {

@@ -1,6 +1,7 @@
 #pragma once
-// Small pieces the screens share: the screen's aspect class and the phone test, the drag
-// threshold, the snapping scroller, the tutorial page viewer and the notification closer.
+// Small pieces the screens share: showing a panel the scene may lack, the no-internet alert,
+// the screen's aspect class and the phone test, the drag threshold, the snapping scroller, the
+// tutorial page viewer and the notification closer.
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <optional>
@@ -16,6 +17,13 @@ class UiRect;
 }  // namespace engine
 
 namespace game {
+
+// Shows or hides a panel; one the scene left out or that is already gone is skipped.
+void show(const engine::Ref<engine::Object>& object, bool shown);
+// Whether a panel is there and switched on itself.
+bool shown(const engine::Ref<engine::Object>& object);
+// The host's alert for an action that needs the network while there is none (English only).
+void ShowNoInternetAlert();
 
 class DeviceSize : public engine::Component {
  public:
