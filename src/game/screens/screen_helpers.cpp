@@ -10,6 +10,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
 #include "game/host/platform_services.h"
@@ -117,7 +118,23 @@ int dpi::ThresholdFor(glm::vec3 scale) {
 }
 
 void dpi::start() {
-  dragThreshold = ThresholdFor(panelScale);
+  SetDragThreshold();
+}
+
+void dpi::SetDragThreshold() {
+  if (!panel) {
+    panel = world().find("Canvas");
+  }
+  auto* ui = world().system<engine::UiSystem>();
+  if (!panel || ui == nullptr) {
+    return;
+  }
+  // The canvas is scaled to the screen: one of its units spans this many pixels.
+  const float pixels = ui->pixelsPerUnit();
+  dragThreshold = ThresholdFor(panel->local().scale * pixels);
+  for (engine::ScrollView* view : world().findComponents<engine::ScrollView>(true)) {
+    view->dragThreshold = static_cast<float>(dragThreshold) / pixels;  // canvas units
+  }
 }
 
 void Snap::start() {

@@ -58,12 +58,15 @@ class DeviceSize : public engine::Component {
   static void resetStatics();
 };
 
-// Sets the drag threshold from the canvas's scale.
+// Sets how far a finger moves before a press becomes a drag: 5 times the length of the canvas's
+// scale in pixels, so the distance stays the same on the canvas at any screen density. Every
+// scroll view of the loaded scenes takes it.
 class dpi : public engine::Component {
  public:
-  static inline int dragThreshold = 5;  // pixels; read by the scroll views
-  glm::vec3 panelScale{1};
+  static inline int dragThreshold = 5;  // pixels; the last threshold set
+  engine::Ref<engine::Object> panel;    // the canvas; the object named "Canvas" when unset
   void start() override;
+  void SetDragThreshold();
   static int ThresholdFor(glm::vec3 scale);
 };
 

@@ -1,6 +1,7 @@
 // Plays the menus by taps: from the home screen into a level list and back, the unlock offers
 // of the modes, the back key, and the level list's scrolling.
 #include "engine/scene/object.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_style.h"
 #include "engine/ui/ui_text.h"
@@ -255,6 +256,23 @@ TEST_F(MenuTest, DraggingOrTurningTheWheelScrollsWithoutStartingALevel) {
   input->push(wheel);
   frames(1);
   EXPECT_GT(container->anchoredPosition.x, settled);
+}
+
+// The distance a finger travels before it drags rather than presses is the same on the canvas at
+// every screen density: 5 x |(s, s, s)| pixels, with s the pixels of one canvas unit.
+TEST_F(MenuTest, TheDragThresholdFollowsTheScreensDensity) {
+  ZelGameConstants::run.curMode = Mode::PRAVEL;
+  const struct {
+    int width, height;
+    float units;
+  } cases[] = {{1280, 720, 10 / 1.2f}, {2400, 1080, 15 / 1.8f}, {1600, 1200, 17 / 2.0f}};
+  for (const auto& screen : cases) {
+    resize(screen.width, screen.height);
+    open("LevelSelect");
+    auto views = world->findComponents<engine::ScrollView>();
+    ASSERT_FALSE(views.empty());
+    EXPECT_FLOAT_EQ(views.front()->dragThreshold, screen.units) << screen.width;
+  }
 }
 
 // Coins bought in the shop over the fog's locked card show on the card when the shop closes; once
