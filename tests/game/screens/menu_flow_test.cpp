@@ -218,6 +218,16 @@ TEST_F(MenuTest, WithTheFourthLessonNextTheListShowsItsStart) {
   EXPECT_LE(fourth.x + fourth.width, port.x + port.width);
 }
 
+// A newcomer's list: the ring that marks the first lesson is whole, not cut by the list's edge.
+TEST_F(MenuTest, TheFirstLessonsRingIsWholeOnAFreshList) {
+  ZelGameConstants::run.curMode = Mode::PRAVEL;
+  open("LevelSelect");
+  engine::UiBox port = world->find("LevelScroll")->get<engine::UiRect>()->screenBox();
+  engine::Object* ring = world->find("LevelSelectContainer")->findChild("Level_1/Pulse");
+  ASSERT_NE(ring, nullptr) << "lesson 1 is the next lesson and pulses";
+  EXPECT_GE(ring->get<engine::UiRect>()->screenBox().x, port.x);
+}
+
 TEST_F(MenuTest, DraggingOrTurningTheWheelScrollsWithoutStartingALevel) {
   ZelGameConstants::run.curMode = Mode::PRAVEL;
   open("LevelSelect");
