@@ -1,5 +1,8 @@
 // Plays the menus by taps: from the home screen into a level list and back, the unlock offers
 // of the modes, the back key, and the level list's scrolling.
+#include <set>
+
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_rect.h"
@@ -333,6 +336,19 @@ TEST_F(MenuTest, AMissingLevelSceneOffersTheWayHome) {
   ASSERT_TRUE(tap("dialog:Reset"));
   frames(2);
   EXPECT_EQ(active(), "ChapterSelect");
+}
+
+// The garage's backdrop takes one of its paints at random on each visit.
+TEST_F(MenuTest, TheGarageBackdropChangesItsPaintBetweenVisits) {
+  std::set<float> seen;  // the paints' red channels, each its own
+  for (int visit = 0; visit < 12; ++visit) {
+    open("Garage");
+    engine::Object* backdrop = world->find("Backdrop");
+    ASSERT_NE(backdrop, nullptr);
+    seen.insert(backdrop->get<engine::MeshRenderer>()->parts.front().material->color.r);
+  }
+  EXPECT_GT(seen.size(), 1u);
+  EXPECT_LE(seen.size(), 3u);
 }
 
 }  // namespace
