@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/input/input.h"
+#include "engine/scene/kept_single.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
@@ -72,13 +73,22 @@ double currentAspect() {
 }
 }  // namespace
 
+DeviceSize::~DeviceSize() {
+  engine::releaseKeptSingle(*this, instance);
+}
+
+// Detected once a run: a copy that a later title screen brings removes itself.
 void DeviceSize::awake() {
-  world().keepAcrossLoads(object());
+  if (!engine::claimKeptSingle(*this, instance)) {
+    return;
+  }
   m_curAspectRatio = Classify(currentAspect());
 }
 
 void DeviceSize::start() {
-  spdlog::info("screen aspect class {}", static_cast<int>(m_curAspectRatio));
+  if (instance == this) {
+    spdlog::info("screen aspect class {}", static_cast<int>(m_curAspectRatio));
+  }
 }
 
 DeviceSize::ScreenAspect DeviceSize::Classify(double aspect) {
@@ -105,6 +115,7 @@ bool DeviceSize::isPhone() {
 }
 
 void DeviceSize::resetStatics() {
+  instance = nullptr;
   m_curAspectRatio = ScreenAspect::ASPECT_3_2;
   screenWidth = 0;
   screenHeight = 0;

@@ -41,6 +41,7 @@ class DeviceSize : public engine::Component {
   static constexpr double kAspectTolerance = 0.02;
   static constexpr double kPhoneInches = 6.5;  // diagonal; above this a tablet
 
+  static inline DeviceSize* instance = nullptr;  // the one kept across loads
   static inline ScreenAspect m_curAspectRatio = ScreenAspect::ASPECT_3_2;
   static inline float screenWidth = 0;
   static inline float screenHeight = 0;
@@ -48,6 +49,7 @@ class DeviceSize : public engine::Component {
   // The main camera's width over height; the canvas's by default.
   static inline std::optional<double> cameraAspect;
 
+  ~DeviceSize() override;
   void awake() override;
   void start() override;
 
