@@ -18,6 +18,7 @@
 #include "engine/ui/ui_text.h"
 #include "game/garage/turntable.h"
 #include "game/level/level_links.h"
+#include "game/screens/screen_helpers.h"
 #include "game/services/ad_show.h"
 #include "game/services/ga_helper.h"
 #include "game/state/prefs.h"
@@ -33,12 +34,6 @@ using Zel = ZelGameConstants;
 
 CarDynamicData* catalogue() {
   return CarDynamicData::carDynamicData;
-}
-
-void show(engine::Object* object, bool shown) {
-  if (object != nullptr) {
-    object->setActive(shown);
-  }
 }
 
 // "Trailhound_X4" as the player reads it.

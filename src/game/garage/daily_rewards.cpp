@@ -14,6 +14,7 @@
 #include "engine/ui/ui_text.h"
 #include "game/host/platform_services.h"
 #include "game/screens/actions.h"
+#include "game/screens/screen_helpers.h"
 #include "game/screens/screen_links.h"
 #include "game/services/ad_show.h"
 #include "game/services/ga_helper.h"
@@ -50,12 +51,6 @@ void remindOfTheNextReward() {
   reminder.smallIcon = "small_icon";
   reminder.largeIcon = "large_icon";
   scheduler->schedule(std::move(reminder), kReminderDelaySeconds);
-}
-
-void show(const engine::Ref<engine::Object>& object, bool shown) {
-  if (object) {
-    object->setActive(shown);
-  }
 }
 
 // The panel shown or hidden; the back key reads the open flag.

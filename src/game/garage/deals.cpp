@@ -17,6 +17,7 @@
 #include "game/garage/turntable.h"
 #include "game/level/level_links.h"
 #include "game/screens/actions.h"
+#include "game/screens/screen_helpers.h"
 #include "game/services/ga_helper.h"
 #include "game/state/prefs.h"
 #include "game/state/score_manager.h"
@@ -28,12 +29,6 @@ namespace game {
 namespace {
 
 using Zel = ZelGameConstants;
-
-void show(engine::Object* object, bool shown) {
-  if (object != nullptr) {
-    object->setActive(shown);
-  }
-}
 
 bool isBus(const std::string& name) {
   return name == "Topsy_Turvy_Bus" || name == "Minibird_Bus" || name == "Monster_Bus";

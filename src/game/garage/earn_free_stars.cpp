@@ -8,18 +8,9 @@
 #include "engine/ui/ui_text.h"
 #include "game/host/platform_services.h"
 #include "game/screens/actions.h"
-#include "platform/host_dialogs.h"
+#include "game/screens/screen_helpers.h"
 
 namespace game {
-
-namespace {
-void noInternetAlert() {
-  if (auto* dialogs = platformServices().dialogs) {
-    dialogs->showAlert("NO INTERNET CONNECTION.",
-                       "YOU ARE NOT CONNECTED TO INTERNET. TRY AGAIN LATER.", {{"OK"}});
-  }
-}
-}  // namespace
 
 void EarnFreeStars::awake() {
   bindActions<EarnFreeStars>(*this, {{"ShowAd", &EarnFreeStars::ShowAd},
@@ -40,14 +31,14 @@ void EarnFreeStars::update() {
 
 void EarnFreeStars::ShowAd() {
   if (!platformServices().device.online) {
-    noInternetAlert();
+    ShowNoInternetAlert();
     return;
   }
   numOfAdsWatched.add(1);
 }
 
 void EarnFreeStars::ShowOffers() {
-  noInternetAlert();
+  ShowNoInternetAlert();
 }
 
 void EarnFreeStars::ShowThankYou(int stars) {

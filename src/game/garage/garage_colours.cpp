@@ -14,6 +14,7 @@
 #include "game/garage/color_picker.h"
 #include "game/garage/hue_ramp.h"
 #include "game/screens/actions.h"
+#include "game/screens/screen_helpers.h"
 #include "game/services/ad_show.h"
 #include "game/services/ga_helper.h"
 #include "game/services/game_services_helper.h"
@@ -29,16 +30,6 @@ namespace {
 using Zel = ZelGameConstants;
 using Mode = ZelGameConstants::ChapterMode;
 constexpr int kPickerVariant = Cars::kPickerVariant;
-
-void show(engine::Object* object, bool shown) {
-  if (object != nullptr) {
-    object->setActive(shown);
-  }
-}
-
-bool shown(const engine::Ref<engine::Object>& object) {
-  return object && object->activeSelf();
-}
 
 // The three buses are painted with the picker only.
 bool pickerOnly(const std::string& car) {

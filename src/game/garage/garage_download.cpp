@@ -14,6 +14,7 @@
 #include "game/garage/base_garage.h"
 #include "game/garage/turntable.h"
 #include "game/screens/actions.h"
+#include "game/screens/screen_helpers.h"
 #include "game/services/ga_helper.h"
 #include "game/state/zel_game_constants.h"
 
@@ -26,12 +27,6 @@ constexpr float kDownloadCars = 6;    // cars of a full download
 constexpr float kBarStart = 0.6f;     // fill of the bar when a download starts
 constexpr float kAnimTarget = 0.7f;   // the fill animation's end
 constexpr float kAnimStep = 0.0006f;  // animation time a frame
-
-void show(engine::Object* object, bool shown) {
-  if (object != nullptr) {
-    object->setActive(shown);
-  }
-}
 
 std::string number(float value) {
   char text[32];

@@ -11,6 +11,7 @@
 #include "game/screens/actions.h"
 #include "game/screens/last_level.h"
 #include "game/screens/level_lists.h"
+#include "game/screens/screen_helpers.h"
 #include "game/services/ad_show.h"
 #include "game/services/ga_helper.h"
 #include "game/services/game_services_helper.h"
@@ -27,12 +28,6 @@ using Mode = ZelGameConstants::ChapterMode;
 
 std::string unlockFlag(const std::string& car) {
   return "CarIsUnlock_" + car;
-}
-
-void show(engine::Object* object, bool shown) {
-  if (object != nullptr) {
-    object->setActive(shown);
-  }
 }
 
 // "Pravel - " + the last level played, by mode, or "Free Drive" for the others.

@@ -13,6 +13,7 @@
 #include "game/screens/interim_screen.h"
 #include "game/screens/last_level.h"
 #include "game/screens/legacy_screens.h"
+#include "game/screens/screen_helpers.h"
 #include "game/services/ga_helper.h"
 #include "game/state/game_constants.h"
 #include "game/state/prefs.h"
@@ -24,12 +25,6 @@ namespace game {
 namespace {
 
 using Zel = ZelGameConstants;
-
-void show(const engine::Ref<engine::Object>& object, bool shown) {
-  if (object) {
-    object->setActive(shown);
-  }
-}
 
 const DynamicCarProperties* offered(int index) {
   const CarDynamicData* cars = CarDynamicData::carDynamicData;

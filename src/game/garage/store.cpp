@@ -6,6 +6,7 @@
 #include "engine/ui/ui_text.h"
 #include "game/host/platform_services.h"
 #include "game/screens/actions.h"
+#include "game/screens/screen_helpers.h"
 #include "game/screens/screen_links.h"
 #include "game/services/ad_show.h"
 #include "game/services/ga_helper.h"
@@ -20,12 +21,6 @@ namespace game {
 namespace {
 
 using Zel = ZelGameConstants;
-
-void show(const engine::Ref<engine::Object>& object, bool shown) {
-  if (object) {
-    object->setActive(shown);
-  }
-}
 
 bool online() {
   return platformServices().device.online;

@@ -7,6 +7,7 @@
 #include "game/host/platform_services.h"
 #include "game/screens/actions.h"
 #include "game/screens/mode_unlock_popups.h"
+#include "game/screens/screen_helpers.h"
 #include "game/services/ad_show.h"
 #include "game/services/ga_helper.h"
 #include "game/state/prefs.h"
@@ -22,12 +23,6 @@ using Mode = ZelGameConstants::ChapterMode;
 constexpr const char* kGarageTimer = "CheckGarageLoadProgress";
 constexpr double kGaragePollSeconds = 1.0;
 
-void noInternetAlert() {
-  if (auto* dialogs = platformServices().dialogs) {
-    dialogs->showAlert("NO INTERNET CONNECTION.",
-                       "YOU ARE NOT CONNECTED TO INTERNET. TRY AGAIN LATER.", {{"OK"}});
-  }
-}
 }  // namespace
 
 ChapterSelect::~ChapterSelect() {
@@ -257,7 +252,7 @@ void ChapterSelect::BackFromFreeMode() {
 
 void ChapterSelect::OnGameCenter() {
   if (!platformServices().device.online) {
-    noInternetAlert();
+    ShowNoInternetAlert();
   }
 }
 

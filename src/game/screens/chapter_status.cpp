@@ -4,16 +4,12 @@
 
 #include "engine/scene/object.h"
 #include "engine/ui/ui_text.h"
+#include "game/screens/screen_helpers.h"
 #include "game/state/prefs.h"
 
 namespace game {
 
 namespace {
-void show(const engine::Ref<engine::Object>& object, bool shown) {
-  if (object) {
-    object->setActive(shown);
-  }
-}
 void write(const engine::Ref<engine::UiText>& text, const std::string& words) {
   if (text) {
     text->text = words;

@@ -15,6 +15,7 @@
 #include "game/screens/grace_message.h"
 #include "game/screens/last_level.h"
 #include "game/screens/outside_addresses.h"
+#include "game/screens/screen_helpers.h"
 #include "game/screens/screen_links.h"
 #include "game/services/ad_show.h"
 #include "game/services/ga_helper.h"
@@ -30,11 +31,6 @@ namespace game {
 namespace {
 using Mode = ZelGameConstants::ChapterMode;
 
-void show(const engine::Ref<engine::Object>& object, bool shown) {
-  if (object) {
-    object->setActive(shown);
-  }
-}
 void write(const engine::Ref<engine::UiText>& text, const std::string& words) {
   if (text) {
     text->text = words;

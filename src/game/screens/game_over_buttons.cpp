@@ -9,6 +9,7 @@
 #include "game/screens/level_lists.h"
 #include "game/screens/outside_addresses.h"
 #include "game/screens/pause.h"
+#include "game/screens/screen_helpers.h"
 #include "game/screens/screen_links.h"
 #include "game/screens/screen_settings.h"
 #include "game/services/ad_show.h"
@@ -18,7 +19,6 @@
 #include "game/state/score_manager.h"
 #include "game/state/zel_game_constants.h"
 #include "platform/address_opener.h"
-#include "platform/host_dialogs.h"
 #include "platform/private_files.h"
 
 namespace game {
@@ -28,21 +28,13 @@ using Mode = ZelGameConstants::ChapterMode;
 bool online() {
   return platformServices().device.online;
 }
-void show(const engine::Ref<engine::Object>& object, bool shown) {
-  if (object) {
-    object->setActive(shown);
-  }
-}
 }  // namespace
 
 bool GameOver::offlineAlert() {
   if (online()) {
     return false;
   }
-  if (auto* dialogs = platformServices().dialogs) {
-    dialogs->showAlert("NO INTERNET CONNECTION.",
-                       "YOU ARE NOT CONNECTED TO INTERNET. TRY AGAIN LATER.", {{"OK"}});
-  }
+  ShowNoInternetAlert();
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include "game/screens/actions.h"
 #include "game/screens/chapter_select.h"
 #include "game/screens/last_level.h"
+#include "game/screens/screen_helpers.h"
 #include "game/screens/screen_links.h"
 #include "game/services/ad_show.h"
 #include "game/services/ga_helper.h"
@@ -18,7 +19,6 @@
 #include "game/state/prefs.h"
 #include "game/state/score_manager.h"
 #include "game/state/zel_game_constants.h"
-#include "platform/host_dialogs.h"
 
 namespace game {
 
@@ -28,11 +28,6 @@ using FreeDrive = ZelGameConstants::FreeDriveMode;
 constexpr int kNight = 0;
 constexpr int kChallenges = 1;
 
-void show(const engine::Ref<engine::Object>& object, bool shown) {
-  if (object) {
-    object->setActive(shown);
-  }
-}
 }  // namespace
 
 InterimScreen::~InterimScreen() {
@@ -288,10 +283,7 @@ void InterimScreen::DoubleCoins() {
   }
   GAHelper::LogEvent("Double coins", ZelGameConstants::GetCurrentChapterFormattedString(),
                      "No Internet", 1);
-  if (auto* dialogs = platformServices().dialogs) {
-    dialogs->showAlert("NO INTERNET CONNECTION.",
-                       "YOU ARE NOT CONNECTED TO INTERNET. TRY AGAIN LATER.", {{"OK"}});
-  }
+  ShowNoInternetAlert();
 }
 
 void InterimScreen::ChapterUnlockPopupLater() {

@@ -12,6 +12,7 @@
 #include "engine/ui/ui_text.h"
 #include "game/screens/interim_screen.h"
 #include "game/screens/last_level.h"
+#include "game/screens/screen_helpers.h"
 #include "game/screens/screen_settings.h"
 #include "game/services/ad_show.h"
 #include "game/services/ga_helper.h"
@@ -24,12 +25,6 @@ namespace game {
 namespace {
 using Mode = ZelGameConstants::ChapterMode;
 constexpr float kWrapAt = 0.99f;
-
-void show(const engine::Ref<engine::Object>& object, bool shown) {
-  if (object) {
-    object->setActive(shown);
-  }
-}
 
 std::string modeWord(std::initializer_list<std::pair<Mode, const char*>> words) {
   for (const auto& [mode, word] : words) {

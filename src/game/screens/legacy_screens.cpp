@@ -12,6 +12,7 @@
 #include "game/hud/ui_manager.h"
 #include "game/level/game_manager.h"
 #include "game/screens/actions.h"
+#include "game/screens/screen_helpers.h"
 #include "game/screens/screen_links.h"
 #include "game/services/ad_show.h"
 #include "game/services/ga_helper.h"
@@ -23,11 +24,6 @@
 namespace game {
 
 namespace {
-void show(const engine::Ref<engine::Object>& object, bool shown) {
-  if (object) {
-    object->setActive(shown);
-  }
-}
 bool backPressed(engine::World& world) {
   engine::Input* input = world.system<engine::Input>();
   return input != nullptr && input->backPressed();

@@ -6,6 +6,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "game/screens/level_select.h"
+#include "game/screens/screen_helpers.h"
 #include "game/state/score_manager.h"
 #include "game/state/zel_game_constants.h"
 
@@ -21,11 +22,6 @@ constexpr int kLessonsLimit = 100;
 constexpr float kShortStart = 812;
 constexpr int kShortLimit = 45;
 
-void show(const engine::Ref<engine::Object>& object, bool shown) {
-  if (object) {
-    object->setActive(shown);
-  }
-}
 }  // namespace
 
 std::optional<int> LevelStatus::NumberOf(std::string_view name) {

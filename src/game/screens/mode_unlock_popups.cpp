@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/ui_text.h"
 #include "game/host/platform_services.h"
+#include "game/screens/screen_helpers.h"
 #include "game/services/ad_show.h"
 #include "game/state/prefs.h"
 #include "game/state/score_manager.h"
@@ -16,11 +17,6 @@ void setText(const engine::Ref<engine::UiText>& text,
              const std::function<std::string(int, int)>& make, int balance, int price) {
   if (text && make) {
     text->text = make(balance, price);
-  }
-}
-void show(const engine::Ref<engine::Object>& object, bool shown) {
-  if (object) {
-    object->setActive(shown);
   }
 }
 }  // namespace

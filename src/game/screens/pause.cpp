@@ -12,6 +12,7 @@
 #include "game/level/level_data_manager.h"
 #include "game/screens/actions.h"
 #include "game/screens/level_lists.h"
+#include "game/screens/screen_helpers.h"
 #include "game/screens/screen_links.h"
 #include "game/screens/screen_settings.h"
 #include "game/screens/settings.h"
@@ -24,11 +25,6 @@ namespace game {
 
 namespace {
 using Mode = ZelGameConstants::ChapterMode;
-void show(const engine::Ref<engine::Object>& object, bool shown) {
-  if (object) {
-    object->setActive(shown);
-  }
-}
 bool isOpen(const engine::Ref<engine::Object>& object) {
   return object && object->activeInHierarchy();
 }

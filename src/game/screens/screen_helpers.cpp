@@ -6,16 +6,36 @@
 #include <cmath>
 
 #include "engine/input/input.h"
+#include "engine/scene/kept_single.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
 #include "game/host/platform_services.h"
 #include "game/screens/actions.h"
+#include "platform/host_dialogs.h"
 
 namespace game {
+
+void show(const engine::Ref<engine::Object>& object, bool shown) {
+  if (object) {
+    object->setActive(shown);
+  }
+}
+
+bool shown(const engine::Ref<engine::Object>& object) {
+  return object && object->activeSelf();
+}
+
+void ShowNoInternetAlert() {
+  if (auto* dialogs = platformServices().dialogs) {
+    dialogs->showAlert("NO INTERNET CONNECTION.",
+                       "YOU ARE NOT CONNECTED TO INTERNET. TRY AGAIN LATER.", {{"OK"}});
+  }
+}
 
 namespace {
 struct AspectRow {
@@ -53,13 +73,22 @@ double currentAspect() {
 }
 }  // namespace
 
+DeviceSize::~DeviceSize() {
+  engine::releaseKeptSingle(*this, instance);
+}
+
+// Detected once a run: a copy that a later title screen brings removes itself.
 void DeviceSize::awake() {
-  world().keepAcrossLoads(object());
+  if (!engine::claimKeptSingle(*this, instance)) {
+    return;
+  }
   m_curAspectRatio = Classify(currentAspect());
 }
 
 void DeviceSize::start() {
-  spdlog::info("screen aspect class {}", static_cast<int>(m_curAspectRatio));
+  if (instance == this) {
+    spdlog::info("screen aspect class {}", static_cast<int>(m_curAspectRatio));
+  }
 }
 
 DeviceSize::ScreenAspect DeviceSize::Classify(double aspect) {
@@ -86,6 +115,7 @@ bool DeviceSize::isPhone() {
 }
 
 void DeviceSize::resetStatics() {
+  instance = nullptr;
   m_curAspectRatio = ScreenAspect::ASPECT_3_2;
   screenWidth = 0;
   screenHeight = 0;
@@ -99,7 +129,23 @@ int dpi::ThresholdFor(glm::vec3 scale) {
 }
 
 void dpi::start() {
-  dragThreshold = ThresholdFor(panelScale);
+  SetDragThreshold();
+}
+
+void dpi::SetDragThreshold() {
+  if (!panel) {
+    panel = world().find("Canvas");
+  }
+  auto* ui = world().system<engine::UiSystem>();
+  if (!panel || ui == nullptr) {
+    return;
+  }
+  // The canvas is scaled to the screen: one of its units spans this many pixels.
+  const float pixels = ui->pixelsPerUnit();
+  dragThreshold = ThresholdFor(panel->local().scale * pixels);
+  for (engine::ScrollView* view : world().findComponents<engine::ScrollView>(true)) {
+    view->dragThreshold = static_cast<float>(dragThreshold) / pixels;  // canvas units
+  }
 }
 
 void Snap::start() {

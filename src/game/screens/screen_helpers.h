@@ -1,6 +1,7 @@
 #pragma once
-// Small pieces the screens share: the screen's aspect class and the phone test, the drag
-// threshold, the snapping scroller, the tutorial page viewer and the notification closer.
+// Small pieces the screens share: showing a panel the scene may lack, the no-internet alert,
+// the screen's aspect class and the phone test, the drag threshold, the snapping scroller, the
+// tutorial page viewer and the notification closer.
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <optional>
@@ -16,6 +17,13 @@ class UiRect;
 }  // namespace engine
 
 namespace game {
+
+// Shows or hides a panel; one the scene left out or that is already gone is skipped.
+void show(const engine::Ref<engine::Object>& object, bool shown);
+// Whether a panel is there and switched on itself.
+bool shown(const engine::Ref<engine::Object>& object);
+// The host's alert for an action that needs the network while there is none (English only).
+void ShowNoInternetAlert();
 
 class DeviceSize : public engine::Component {
  public:
@@ -33,6 +41,7 @@ class DeviceSize : public engine::Component {
   static constexpr double kAspectTolerance = 0.02;
   static constexpr double kPhoneInches = 6.5;  // diagonal; above this a tablet
 
+  static inline DeviceSize* instance = nullptr;  // the one kept across loads
   static inline ScreenAspect m_curAspectRatio = ScreenAspect::ASPECT_3_2;
   static inline float screenWidth = 0;
   static inline float screenHeight = 0;
@@ -40,6 +49,7 @@ class DeviceSize : public engine::Component {
   // The main camera's width over height; the canvas's by default.
   static inline std::optional<double> cameraAspect;
 
+  ~DeviceSize() override;
   void awake() override;
   void start() override;
 
@@ -50,12 +60,15 @@ class DeviceSize : public engine::Component {
   static void resetStatics();
 };
 
-// Sets the drag threshold from the canvas's scale.
+// Sets how far a finger moves before a press becomes a drag: 5 times the length of the canvas's
+// scale in pixels, so the distance stays the same on the canvas at any screen density. Every
+// scroll view of the loaded scenes takes it.
 class dpi : public engine::Component {
  public:
-  static inline int dragThreshold = 5;  // pixels; read by the scroll views
-  glm::vec3 panelScale{1};
+  static inline int dragThreshold = 5;  // pixels; the last threshold set
+  engine::Ref<engine::Object> panel;    // the canvas; the object named "Canvas" when unset
   void start() override;
+  void SetDragThreshold();
   static int ThresholdFor(glm::vec3 scale);
 };
 

@@ -13,6 +13,7 @@
 #include "game/screens/actions.h"
 #include "game/screens/outside_addresses.h"
 #include "game/screens/pause.h"
+#include "game/screens/screen_helpers.h"
 #include "game/screens/screen_links.h"
 #include "game/screens/screen_settings.h"
 #include "game/services/ad_show.h"
@@ -27,11 +28,6 @@ namespace {
 void interactable(engine::Button* button, bool value) {
   if (button != nullptr) {
     button->setInteractable(value);
-  }
-}
-void show(const engine::Ref<engine::Object>& object, bool shown) {
-  if (object) {
-    object->setActive(shown);
   }
 }
 bool isOpen(const engine::Ref<engine::Object>& object) {

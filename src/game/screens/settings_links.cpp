@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "game/host/platform_services.h"
 #include "game/screens/outside_addresses.h"
+#include "game/screens/screen_helpers.h"
 #include "game/screens/settings.h"
 #include "game/services/ga_helper.h"
 #include "game/state/zel_game_constants.h"
@@ -94,10 +95,7 @@ bool Settings::offlineAlert() {
   if (online()) {
     return false;
   }
-  if (auto* dialogs = platformServices().dialogs) {
-    dialogs->showAlert("NO INTERNET CONNECTION.",
-                       "YOU ARE NOT CONNECTED TO INTERNET. TRY AGAIN LATER.", {{"OK"}});
-  }
+  ShowNoInternetAlert();
   return true;
 }
 

@@ -2,10 +2,12 @@
 // values, the unlock and select buttons, the paint controls and the garage's pop-ups.
 #include "scenes/garage/garage_scenes.h"
 
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "game/garage/base_garage.h"
 #include "game/garage/category_tabs.h"
+#include "game/garage/garage_walls.h"
 #include "game/state/zel_game_constants.h"
 #include "scenes/garage/garage_ui.h"
 #include "scenes/garage/showroom.h"
@@ -200,6 +202,9 @@ void buildGarageScene(Scene& scene) {
   menus.top = kTopBar;
   menus.bottom = -kMainButtonPlace.y + kMainButton.y + kCaption;
   Showroom room = buildShowroom(scene, menus);
+  auto& walls = scene.create("GarageColors").add<game::GarageColors>();
+  walls.garage1 = room.backdrop;
+  walls.garage1Colors = room.backdropPaints;
   Object& canvas = ui::canvas(scene, "Canvas", 0);
   auto& garage = canvas.add<game::BaseGarage>();
   garage.carSpawnPoint = room.spawnPoint;

@@ -44,13 +44,18 @@ MaterialPtr material(glm::vec4 colour, float gloss) {
   return m;
 }
 
-void meshObject(Scene& scene, const std::string& name, MeshBuilder& builder, MaterialPtr look,
-                Object* parent = nullptr) {
+MeshRenderer& meshObject(Scene& scene, const std::string& name, MeshBuilder& builder,
+                         MaterialPtr look, Object* parent = nullptr) {
   Object& object = scene.create(name, parent);
-  object.add<MeshRenderer>(builder.build(), std::move(look));
+  return object.add<MeshRenderer>(builder.build(), std::move(look));
 }
 
-void buildRoom(Scene& scene) {
+// The backdrop's paint and two more tints of the same dark, one a little cooler, one warmer.
+constexpr glm::vec4 kBackdropPaints[] = {
+    {0.20f, 0.21f, 0.24f, 1}, {0.17f, 0.20f, 0.26f, 1}, {0.23f, 0.21f, 0.20f, 1}};
+constexpr float kBackdropGloss = 0.1f;
+
+void buildRoom(Scene& scene, Showroom& room) {
   MeshBuilder floor;
   floor.setTransform(glm::translate(glm::mat4(1), {0, kFloorY - kTableHeight, 0})).plane({60, 60});
   meshObject(scene, "Floor", floor, material({0.11f, 0.12f, 0.14f, 1}, 0.55f));
@@ -58,9 +63,12 @@ void buildRoom(Scene& scene) {
   MeshBuilder backdrop;
   backdrop.setTransform(glm::translate(glm::mat4(1), {0, kFloorY - kTableHeight + 7, 0}))
       .cylinder(kBackdropRadius, 14, 48, false);
-  auto wall = material({0.20f, 0.21f, 0.24f, 1}, 0.1f);
-  wall->doubleSided = true;
-  meshObject(scene, "Backdrop", backdrop, wall);
+  for (const glm::vec4& paint : kBackdropPaints) {
+    auto wall = material(paint, kBackdropGloss);
+    wall->doubleSided = true;
+    room.backdropPaints.push_back(std::move(wall));
+  }
+  room.backdrop = &meshObject(scene, "Backdrop", backdrop, room.backdropPaints.front());
 }
 
 // A soft round light, bright in the middle and fading to nothing at the edge.
@@ -153,11 +161,11 @@ void buildLights(Scene& scene) {
 }  // namespace
 
 Showroom buildShowroom(Scene& scene, const Menus& menus) {
-  buildRoom(scene);
+  Showroom room;
+  buildRoom(scene, room);
   Object& table = buildTurntable(scene);
   buildLights(scene);
   const StageLights lights = buildStageLights(scene);
-  Showroom room;
   Object& spawn = scene.create("CarSpawnPoint");
   spawn.setPosition({0, kFloorY, 0});
   spawn.setEulerAngles({0, 140, 0});  // a three-quarter view from the front

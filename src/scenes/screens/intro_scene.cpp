@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/screens/intro.h"
+#include "game/screens/screen_helpers.h"
 #include "game/screens/select_instructor.h"
 #include "game/services/ad_show.h"
 #include "scenes/screens/title_backdrop.h"
@@ -88,6 +89,7 @@ Object& buildInstructorPanel(Object& canvas, game::Intro& intro) {
 }  // namespace
 
 void buildIntroScene(Scene& scene) {
+  scene.create("DeviceSize").add<game::DeviceSize>();
   buildTitleBackdrop(scene);
   Object& canvas = ui::canvas(scene, "Canvas", 0);
   auto& intro = canvas.add<game::Intro>();

@@ -15,6 +15,11 @@ constexpr float kSpacing = game::LevelStatus::kButtonSpacing;  // between level 
 constexpr float kViewWidth = 640;                              // about seven buttons
 constexpr float kRoadHeight = 176;  // the row, its stars and room for the list's own lift
 constexpr glm::vec2 kLevelButton{76, 76};
+// Room in the container before the first button and after the last. At x 4179, where the lessons
+// list starts, its container begins a unit left of the list's edge; more room before the first
+// button than after the last keeps the first lesson's ring whole.
+constexpr float kRowStartPad = 12;
+constexpr float kRowEndPad = 4;
 constexpr float kChooserCardWidth = 230;  // the choosers' cards: three fit a 4:3 screen
 
 // The row's height in the road, as the lessons list shows it: every list draws its buttons there,
@@ -39,7 +44,7 @@ float rowY(Mode mode) {
 }
 
 void buildLevelButton(Object& content, game::LevelSelect& screen, const ListLayout& layout, int n) {
-  const float x = kSpacing / 2 + kSpacing * static_cast<float>(n - 1);
+  const float x = kRowStartPad + kSpacing / 2 + kSpacing * static_cast<float>(n - 1);
   Object& slot = ui::rect(content, "Level_" + std::to_string(n), ui::kLeft,
                           {x - kLevelButton.x / 2, rowY(layout.mode)}, kLevelButton);
   UiImage& face = ui::panel(slot, style::kAsphaltRaised, kLevelButton.x / 2);
@@ -70,7 +75,8 @@ void buildLevelButton(Object& content, game::LevelSelect& screen, const ListLayo
 }
 
 void buildRoad(Object& canvas, game::LevelSelect& screen, const ListLayout& layout) {
-  const float contentWidth = kSpacing * static_cast<float>(layout.levels);
+  const float contentWidth =
+      kRowStartPad + kSpacing * static_cast<float>(layout.levels) + kRowEndPad;
   label(canvas, "Heading", ui::kCentre, {0, -kRoadHeight / 2 - 40}, {kViewWidth, 36},
         layout.heading, {style::kTextBody, style::kMuted});
   Object& road = ui::rect(canvas, "Road", ui::kCentre, {0, 10}, {kViewWidth + 40, kRoadHeight});

@@ -3,6 +3,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
+#include "game/screens/screen_helpers.h"
 #include "game/screens/zel_back_button_helper.h"
 #include "game/services/ad_show.h"
 
@@ -36,6 +37,7 @@ void ensureBackButtonHelper(Scene& scene) {
 
 Object& screenCanvas(Scene& scene, const std::string& name, int order) {
   Object& canvas = ui::canvas(scene, name, order);
+  canvas.add<game::dpi>().panel = &canvas;
   Object& backdrop = ui::fill(canvas, "Backdrop");
   // A raycast target: a screen added over another (the shop, the deals) keeps the taps meant for
   // it from reaching the buttons of the screen underneath.

@@ -1,6 +1,10 @@
 // Plays the menus by taps: from the home screen into a level list and back, the unlock offers
 // of the modes, the back key, and the level list's scrolling.
+#include <set>
+
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_style.h"
 #include "engine/ui/ui_text.h"
@@ -217,6 +221,16 @@ TEST_F(MenuTest, WithTheFourthLessonNextTheListShowsItsStart) {
   EXPECT_LE(fourth.x + fourth.width, port.x + port.width);
 }
 
+// A newcomer's list: the ring that marks the first lesson is whole, not cut by the list's edge.
+TEST_F(MenuTest, TheFirstLessonsRingIsWholeOnAFreshList) {
+  ZelGameConstants::run.curMode = Mode::PRAVEL;
+  open("LevelSelect");
+  engine::UiBox port = world->find("LevelScroll")->get<engine::UiRect>()->screenBox();
+  engine::Object* ring = world->find("LevelSelectContainer")->findChild("Level_1/Pulse");
+  ASSERT_NE(ring, nullptr) << "lesson 1 is the next lesson and pulses";
+  EXPECT_GE(ring->get<engine::UiRect>()->screenBox().x, port.x);
+}
+
 TEST_F(MenuTest, DraggingOrTurningTheWheelScrollsWithoutStartingALevel) {
   ZelGameConstants::run.curMode = Mode::PRAVEL;
   open("LevelSelect");
@@ -255,6 +269,23 @@ TEST_F(MenuTest, DraggingOrTurningTheWheelScrollsWithoutStartingALevel) {
   input->push(wheel);
   frames(1);
   EXPECT_GT(container->anchoredPosition.x, settled);
+}
+
+// The distance a finger travels before it drags rather than presses is the same on the canvas at
+// every screen density: 5 x |(s, s, s)| pixels, with s the pixels of one canvas unit.
+TEST_F(MenuTest, TheDragThresholdFollowsTheScreensDensity) {
+  ZelGameConstants::run.curMode = Mode::PRAVEL;
+  const struct {
+    int width, height;
+    float units;
+  } cases[] = {{1280, 720, 10 / 1.2f}, {2400, 1080, 15 / 1.8f}, {1600, 1200, 17 / 2.0f}};
+  for (const auto& screen : cases) {
+    resize(screen.width, screen.height);
+    open("LevelSelect");
+    auto views = world->findComponents<engine::ScrollView>();
+    ASSERT_FALSE(views.empty());
+    EXPECT_FLOAT_EQ(views.front()->dragThreshold, screen.units) << screen.width;
+  }
 }
 
 // Coins bought in the shop over the fog's locked card show on the card when the shop closes; once
@@ -305,6 +336,19 @@ TEST_F(MenuTest, AMissingLevelSceneOffersTheWayHome) {
   ASSERT_TRUE(tap("dialog:Reset"));
   frames(2);
   EXPECT_EQ(active(), "ChapterSelect");
+}
+
+// The garage's backdrop takes one of its paints at random on each visit.
+TEST_F(MenuTest, TheGarageBackdropChangesItsPaintBetweenVisits) {
+  std::set<float> seen;  // the paints' red channels, each its own
+  for (int visit = 0; visit < 12; ++visit) {
+    open("Garage");
+    engine::Object* backdrop = world->find("Backdrop");
+    ASSERT_NE(backdrop, nullptr);
+    seen.insert(backdrop->get<engine::MeshRenderer>()->parts.front().material->color.r);
+  }
+  EXPECT_GT(seen.size(), 1u);
+  EXPECT_LE(seen.size(), 3u);
 }
 
 }  // namespace

@@ -93,6 +93,18 @@ TEST_F(GameTest, ScreenShapesAndSnapPoints) {
   EXPECT_EQ(dpi::ThresholdFor(glm::vec3(1)), 8);
 }
 
+// The title screen detects the screen's shape once a run: a later visit keeps the first class.
+TEST_F(MenuTest, TheTitleScreenDetectsTheScreensShapeOnce) {
+  resize(1024, 768);
+  open("Intro");
+  EXPECT_EQ(DeviceSize::m_curAspectRatio, DeviceSize::ScreenAspect::ASPECT_4_3);
+  resize(1280, 720);
+  open("ChapterSelect");
+  open("Intro");
+  EXPECT_EQ(DeviceSize::m_curAspectRatio, DeviceSize::ScreenAspect::ASPECT_4_3);
+  EXPECT_EQ(world->findComponents<DeviceSize>().size(), 1u);
+}
+
 TEST_F(MenuTest, AfterLessonEightyTheNextButtonFollowsTheLevelsOwnNextLevel) {
   ZelGameConstants::run.curMode = Mode::PRAVEL;
   ZelGameConstants::run.Level_win_lose = true;
