@@ -1,5 +1,6 @@
 // A road's edge: the kerb's face rises from the asphalt, its top, then grass and pavement
-// behind it, and the pavement's outer face back down to the ground of the block.
+// behind it, and behind the pavement a grass bank down under the open ground of the block (or a
+// face straight down where there is no ground).
 #include <algorithm>
 
 #include "game/map/surface_sink.h"
@@ -9,6 +10,13 @@ namespace game::map {
 namespace {
 
 constexpr float kMaxMitre = 3.0f;
+// The open ground lies a few centimetres below the road, so a pavement stands over 20 cm above
+// it: higher than most cars' bodies clear. The bank brings the ground up to the pavement at a
+// slope the longest nose over the lowest body still clears (about 1 in 7.5).
+constexpr float kBankWidth = 2.0f;      // metres out from the pavement's outer edge
+constexpr float kBankFoot = 0.12f;      // metres below the road, under the ground beside it
+constexpr float kFoldMargin = 0.3f;     // metres kept short of where a bank would fold over
+constexpr float kNarrowestBank = 0.1f;  // metres; a narrower one is a face
 
 glm::vec2 directionFrom(const glm::vec3& a, const glm::vec3& b) {
   const glm::vec2 d = ground(b) - ground(a);
@@ -56,6 +64,28 @@ void face(SurfaceSink& sink, SurfaceKind kind, const glm::vec3& a, const glm::ve
   sink.quad(kind, p, uv, glm::vec3(n.x, 0, n.y));
 }
 
+// Grass from the outer band's edge, at kerb height, out and down to below the ground.
+void bank(SurfaceSink& sink, const glm::vec3& a, const glm::vec3& b, const glm::vec2& na,
+          const glm::vec2& nb, float at, float width) {
+  const glm::vec3 p[4] = {out(a, na, at, kKerbHeight), out(b, nb, at, kKerbHeight),
+                          out(b, nb, at + width, -kBankFoot), out(a, na, at + width, -kBankFoot)};
+  sink.groundQuad(SurfaceKind::Verge, p, kGroundTexture);
+}
+
+// How wide the bank behind offset `at` can be before it folds over itself on the inside of a bend
+// (a junction's corner seen from the block): where a piece's outer edge would run backwards.
+float bankWidth(const std::vector<glm::vec3>& chain, const std::vector<glm::vec2>& n, float at) {
+  float width = kBankWidth;
+  for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
+    const glm::vec2 along = ground(chain[i + 1]) - ground(chain[i]);
+    const float turn = glm::dot(n[i + 1] - n[i], along);
+    if (turn < 0) {
+      width = std::min(width, -glm::dot(along, along) / turn - at - kFoldMargin);
+    }
+  }
+  return width;
+}
+
 }  // namespace
 
 void kerbedEdge(SurfaceSink& sink, const std::vector<glm::vec3>& chain, const EdgeBands& bands) {
@@ -65,6 +95,7 @@ void kerbedEdge(SurfaceSink& sink, const std::vector<glm::vec3>& chain, const Ed
   const std::vector<glm::vec2> n = mitres(chain);
   const float verge = bands.kerb + bands.verge;
   const float pavement = verge + bands.pavement;
+  const float bankOut = bands.outer == OuterEdge::Bank ? bankWidth(chain, n, pavement) : 0.0f;
   for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
     const glm::vec3& a = chain[i];
     const glm::vec3& b = chain[i + 1];
@@ -72,7 +103,9 @@ void kerbedEdge(SurfaceSink& sink, const std::vector<glm::vec3>& chain, const Ed
     band(sink, SurfaceKind::Kerb, a, b, n[i], n[i + 1], 0, bands.kerb);
     band(sink, SurfaceKind::Verge, a, b, n[i], n[i + 1], bands.kerb, verge);
     band(sink, SurfaceKind::Pavement, a, b, n[i], n[i + 1], verge, pavement);
-    if (bands.closeOuter) {
+    if (bankOut >= kNarrowestBank) {
+      bank(sink, a, b, n[i], n[i + 1], pavement, bankOut);
+    } else if (bands.outer != OuterEdge::Open) {
       face(sink, SurfaceKind::Pavement, a, b, n[i], n[i + 1], pavement, 1);
     }
   }

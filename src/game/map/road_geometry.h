@@ -4,8 +4,8 @@
 // the asphalt, kerbs and pavements. Nothing here knows the GPU.
 //
 // Triangles wind so that cross(b - a, c - a) points along their normal. Paint floats
-// kPaintLift above the asphalt; kerbs, verges and pavements stand kKerbHeight above it, with
-// vertical faces where they rise.
+// kPaintLift above the asphalt; kerbs, verges and pavements stand kKerbHeight above it, with a
+// vertical face where they rise from the road and a grass bank behind, down under the open ground.
 #include <glm/glm.hpp>
 
 #include <cstdint>
@@ -18,8 +18,8 @@ namespace game::map {
 enum class SurfaceKind {
   Asphalt,            // roads, junctions, car parks and the yard
   Kerb,               // the kerb's top and the face it rises by
-  Pavement,           // walkways behind the kerb, and their outer face
-  Verge,              // grass strips and parks
+  Pavement,           // walkways behind the kerb, and their outer face on a bridge or in a tunnel
+  Verge,              // grass strips, parks and the banks behind the pavements
   PaintWhiteDashed,   // lane lines
   PaintWhiteSolid,    // edge lines beside parking and shoulders, solid lane lines
   PaintYellowSolid,   // double yellow centre lines and the edges of a median

@@ -52,11 +52,16 @@ void paintShape(SurfaceSink& sink, SurfaceKind kind, const std::vector<glm::vec3
 
 // Road edges: kerb face and top, verge and pavement on the right of a chain that has the road
 // on its left.
+enum class OuterEdge {
+  Open,  // nothing behind the last band: a median's two edges meet there
+  Face,  // a face straight down, where no ground lies behind (a bridge's deck, a tunnel's tube)
+  Bank,  // a grass bank down under the open ground, so a car off the road can drive back on
+};
 struct EdgeBands {
   float kerb = 0;
   float verge = 0;
   float pavement = 0;
-  bool closeOuter = true;  // a face back down behind the last band
+  OuterEdge outer = OuterEdge::Bank;
 };
 void kerbedEdge(SurfaceSink& sink, const std::vector<glm::vec3>& chain, const EdgeBands& bands);
 
