@@ -53,6 +53,8 @@ void addLight(const Light& light, const glm::mat4& pose, FrameScene& out) {
   spot.direction = forward;
   spot.color = color;
   spot.range = std::max(light.range, 0.01f);
+  spot.nearFade = std::max(light.nearFade, 0.0f);
+  spot.wrap = std::clamp(light.wrap, 0.0f, 1.0f);
   if (light.type == LightType::Point) {
     spot.cosOuter = -2.0f;
     spot.cosInner = -1.0f;

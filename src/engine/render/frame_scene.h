@@ -30,6 +30,8 @@ struct SpotItem {
   float range = 10.0f;
   float cosOuter = 0.0f;  // -1 lights all around (a point light)
   float cosInner = 1.0f;
+  float nearFade = 0.0f;  // metres, see Light
+  float wrap = 0.0f;
 };
 
 struct SunItem {

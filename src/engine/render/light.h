@@ -23,6 +23,12 @@ class Light : public Component {
   float range = 10.0f;      // metres, spot and point
   float spotAngle = 45.0f;  // full cone angle in degrees
   float softEdge = 0.25f;   // share of the cone's half angle that fades out, 0 hard .. 1
+  // Metres: light reaching less than about this far from the lamp is dimmed, as a hooded lamp
+  // or a headlamp aimed down the road leaves what is beside it (0: no dimming).
+  float nearFade = 0.0f;
+  // 0 lights only faces turned towards the lamp; more lights faces it grazes too, up to 1 (a
+  // road seen along a low headlamp's beam).
+  float wrap = 0.0f;
   bool castShadows = true;  // sun only
 };
 

@@ -75,7 +75,9 @@ void VehicleControl::HeadlightsOn(bool on) {
       continue;
     }
     if (on) {
-      lamp->setParent(object().root());
+      // Onto the car itself: the topmost object can be a container of all the cars that stays
+      // put, and beams hung on it were left shining where they were switched on.
+      lamp->setParent(&object());
     }
     lamp->setActive(on);
   }

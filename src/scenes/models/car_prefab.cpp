@@ -39,6 +39,11 @@ constexpr float kHighBeamAngle = 38.0f;
 constexpr float kDippedRange = 26.0f;
 constexpr float kDippedAngle = 58.0f;
 constexpr float kDippedTilt = 7.0f;  // degrees down
+// Beams are aimed down the road: they light what is beside the car less than the road ahead
+// (metres), and the road they graze plainly.
+constexpr float kHighBeamNear = 7.0f;
+constexpr float kDippedNear = 4.0f;
+constexpr float kBeamWrap = 0.7f;
 constexpr glm::vec3 kHeadlampColour{1.0f, 0.95f, 0.85f};
 constexpr glm::vec3 kHeadlinerColour{0.42f, 0.41f, 0.4f};
 
@@ -118,7 +123,7 @@ void glowChildren(Object& group, const CarModel& model, const glm::vec3& size,
 }
 
 void headlamps(Object& group, const CarMaterials& looks, float range, float angle, float tilt,
-               float intensity) {
+               float near, float intensity) {
   for (Object* lamp : group.children()) {
     lamp->setLocalEulerAngles({tilt, 0, 0});
     engine::Light& beam = lamp->add<engine::Light>(engine::LightType::Spot);
@@ -126,6 +131,8 @@ void headlamps(Object& group, const CarMaterials& looks, float range, float angl
     beam.range = range;
     beam.spotAngle = angle;
     beam.intensity = intensity;
+    beam.nearFade = near;
+    beam.wrap = kBeamWrap;
     beam.castShadows = false;
     lamp->add<MeshRenderer>(glowAt({0, 0, kLampProud}, {0.16f, 0.09f, 0.02f}), looks.headGlow);
   }
@@ -142,8 +149,8 @@ void dressLamps(const CarRig& rig, const CarModel& model, const CarMaterials& lo
     blinker->add<MeshRenderer>(glowAt(lens, size), looks.blinkerGlow);
     blinker->add<game::LampFlash>();
   }
-  headlamps(*rig.headlights, looks, kHighBeamRange, kHighBeamAngle, 0, 2.5f);
-  headlamps(*rig.dipper, looks, kDippedRange, kDippedAngle, kDippedTilt, 1.8f);
+  headlamps(*rig.headlights, looks, kHighBeamRange, kHighBeamAngle, 0, kHighBeamNear, 2.5f);
+  headlamps(*rig.dipper, looks, kDippedRange, kDippedAngle, kDippedTilt, kDippedNear, 1.8f);
 }
 
 engine::MaterialPtr cockpitMaterial(float gloss) {

@@ -36,6 +36,7 @@ constexpr float kTreeCull = 220.0f;
 constexpr float kLampRange = 22.0f;
 constexpr float kLampAngle = 115.0f;
 constexpr float kLampIntensity = 2.2f;
+constexpr float kLampNear = 3.0f;  // metres: the hood keeps the crowns round the lamp from glaring
 
 float cullOf(Layer layer) {
   switch (layer) {
@@ -143,6 +144,7 @@ void addLamps(Scene& scene, Object& root, const TownKit& kit, TimeOfDay time) {
     light.range = kLampRange;
     light.spotAngle = kLampAngle;
     light.softEdge = 0.6f;
+    light.nearFade = kLampNear;
     light.castShadows = false;
     light.setEnabled(false);
     chooser.lamps.emplace_back(&light);

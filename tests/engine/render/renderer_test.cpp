@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/ui/ui_draw_list.h"
@@ -96,6 +97,36 @@ TEST_F(RendererTest, SpotLightBrightensTheGroundItPointsAt) {
   glm::ivec2 under = scene_.project(camera, {4, 0, 10});
   glm::ivec2 beside = scene_.project(camera, {-4, 0, 10});
   EXPECT_GT(pixel(image, under.x, under.y).sum(), pixel(image, beside.x, beside.y).sum() + 120);
+}
+
+// A low lamp aimed down the road, as a headlamp is: with a near fade and wrap, the road it grazes
+// far ahead is lit plainly and a wall right beside it no longer glares.
+TEST_F(RendererTest, LowBeamLightsTheRoadAheadWithoutGlaringWhatIsNear) {
+  auto ground = MeshBuilder().plane({400, 400}, {8, 8}).build();
+  scene_.addMesh("ground", ground, material({0.6f, 0.6f, 0.6f, 1}), {0, 0, 0});
+  scene_.addMesh("post", boxMesh({0.4f, 2, 0.4f}), material({0.8f, 0.8f, 0.8f, 1}), {1.3f, 1, 3});
+  Camera& camera = scene_.addCamera({0, 2.5f, -2}, {12, 0, 0});
+  Object& lamp = scene_.world().create("headlamp");
+  lamp.setPosition({0, 0.7f, 0});
+  lamp.setEulerAngles({5, 0, 0});  // a little down
+  Light& beam = lamp.add<Light>(LightType::Spot);
+  beam.range = 26;
+  beam.spotAngle = 58;
+  beam.intensity = 1.8f;
+  glm::ivec2 road = scene_.project(camera, {0, 0, 14});
+  glm::ivec2 post = scene_.project(camera, {1.3f, 1.0f, 2.75f});
+
+  Image plain = scene_.draw();
+  beam.nearFade = 4;
+  beam.wrap = 0.7f;
+  Image shaped = scene_.draw();
+  savePng(shaped, "/tmp/kerbside-render-beam.png");
+  int roadBefore = pixel(plain, road.x, road.y).sum();
+  int roadAfter = pixel(shaped, road.x, road.y).sum();
+  EXPECT_GT(roadAfter, roadBefore + 90) << "the road 14 m ahead " << roadBefore << " " << roadAfter;
+  Rgb nearFace = pixel(shaped, post.x, post.y);
+  EXPECT_LT(nearFace.sum() + 60, pixel(plain, post.x, post.y).sum()) << "the post beside it";
+  EXPECT_LT(std::max({nearFace.r, nearFace.g, nearFace.b}), 230);
 }
 
 TEST_F(RendererTest, ViewportCameraDrawsOnlyInsideItsRectangle) {

@@ -14,6 +14,7 @@ LitLocations locate(Program& p) {
   at.spotPos = p.uniform("uSpotPos");
   at.spotDir = p.uniform("uSpotDir");
   at.spotColor = p.uniform("uSpotColor");
+  at.spotShape = p.uniform("uSpotShape");
   at.color = p.uniform("uColor");
   at.emission = p.uniform("uEmission");
   at.uvScale = p.uniform("uUvScale");
@@ -32,7 +33,6 @@ LitLocations locate(Program& p) {
   at.fogRange = p.uniform("uFogRange");
   at.exposure = p.uniform("uExposure");
   at.shadowMatrix = p.uniform("uShadowMatrix");
-  at.shadowTexel = p.uniform("uShadowTexel");
   at.shadowNormalOffset = p.uniform("uShadowNormalOffset");
   at.shadowFade = p.uniform("uShadowFade");
   return at;

@@ -20,12 +20,12 @@ namespace engine::gl {
 
 struct LitLocations {
   // Per draw.
-  GLint model, normalMatrix, spotCount, spotPos, spotDir, spotColor;
+  GLint model, normalMatrix, spotCount, spotPos, spotDir, spotColor, spotShape;
   // Per material.
   GLint color, emission, uvScale, uvOffset, gloss, cutoff;
   // Per camera pass.
   GLint viewProj, cameraPos, sunDir, sunColor, ambientSky, ambientGround, skyTop, skyHorizon;
-  GLint fogColor, fogRange, exposure, shadowMatrix, shadowTexel, shadowNormalOffset, shadowFade;
+  GLint fogColor, fogRange, exposure, shadowMatrix, shadowNormalOffset, shadowFade;
 };
 
 struct LitVariant {

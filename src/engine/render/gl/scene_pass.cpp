@@ -31,6 +31,9 @@ constexpr float kDepthPassSlope = 1.0f;
 constexpr float kDepthPassUnits = 4.0f;
 // Receivers look up the map this many texels out along their normal.
 constexpr float kNormalOffsetTexels = 1.5f;
+// Gloss up to this adds a sheen too faint to see, for the cost of a highlight and a reflection
+// on every pixel: such surfaces are drawn matte.
+constexpr float kFaintGloss = 0.1f;
 
 bool isBlended(const Material& m) {
   return m.blend == BlendMode::Transparent || m.blend == BlendMode::Additive;
@@ -221,7 +224,6 @@ void ScenePass::setFrameUniforms(const FrameScene& frame, const CameraPass& pass
   f.exposure = env.exposure;
   f.shadows = shadow.enabled;
   f.shadowMatrix = shadow.view.lookup;
-  f.shadowTexel = shadow.view.texel;
   f.shadowNormalOffset = shadow.view.texelMetres * kNormalOffsetTexels;
   float fadeLength = std::max(shadow.fadeEnd - shadow.fadeStart, 0.01f);
   f.shadowFade = {shadow.fadeStart, 1.0f / fadeLength};
@@ -247,7 +249,6 @@ void ScenePass::sendFrame(LitVariant& variant) {
   glUniform2fv(at.fogRange, 1, glm::value_ptr(f.fogRange));
   glUniform1f(at.exposure, f.exposure);
   glUniformMatrix4fv(at.shadowMatrix, 1, GL_FALSE, glm::value_ptr(f.shadowMatrix));
-  glUniform1f(at.shadowTexel, f.shadowTexel);
   glUniform1f(at.shadowNormalOffset, f.shadowNormalOffset);
   glUniform2fv(at.shadowFade, 1, glm::value_ptr(f.shadowFade));
   variant.pass = passNumber_;
@@ -273,7 +274,9 @@ unsigned ScenePass::bindMaterial(const Material& m, TextureCache& textures) {
   if (textures.bind(m.texture, kTextureUnit, Wrap::Repeat)) {
     features |= kLitTexture;
   }
-  if (textures.bind(m.emissionTexture, kEmissionUnit, Wrap::Repeat)) {
+  // A mask over no glow (windows by day) would be read for nothing.
+  bool glows = m.emission != glm::vec3(0.0f);
+  if (glows && textures.bind(m.emissionTexture, kEmissionUnit, Wrap::Repeat)) {
     features |= kLitEmissionMap;
   }
   if (m.blend == BlendMode::Cutout) {
@@ -287,7 +290,7 @@ unsigned ScenePass::bindMaterial(const Material& m, TextureCache& textures) {
   if (m.unlit) {
     return features | kLitUnlit;
   }
-  if (m.gloss > 0.0f) {
+  if (m.gloss > kFaintGloss) {
     features |= kLitGloss;
   }
   if (frame_.shadows && m.receiveShadows) {
@@ -372,12 +375,14 @@ void ScenePass::sendSpots(LitVariant& variant) {
   glm::vec4 pos[kMaxSpotsPerDraw];
   glm::vec4 dir[kMaxSpotsPerDraw];
   glm::vec4 col[kMaxSpotsPerDraw];
+  glm::vec4 shape[kMaxSpotsPerDraw];
   auto count = static_cast<GLsizei>(itemSpots_.size());
   for (GLsizei i = 0; i < count; ++i) {
     const SpotItem& s = *itemSpots_[static_cast<size_t>(i)];
     pos[i] = glm::vec4(s.position, 1.0f / s.range);
     dir[i] = glm::vec4(s.direction, s.cosOuter);
     col[i] = glm::vec4(s.color, s.cosInner);
+    shape[i] = glm::vec4(s.nearFade * s.nearFade, s.wrap, 1.0f / (1.0f + s.wrap), 0.0f);
   }
   const LitLocations& at = variant.at;
   glUniform1i(at.spotCount, count);
@@ -385,6 +390,7 @@ void ScenePass::sendSpots(LitVariant& variant) {
     glUniform4fv(at.spotPos, count, glm::value_ptr(pos[0]));
     glUniform4fv(at.spotDir, count, glm::value_ptr(dir[0]));
     glUniform4fv(at.spotColor, count, glm::value_ptr(col[0]));
+    glUniform4fv(at.spotShape, count, glm::value_ptr(shape[0]));
   }
 }
 

@@ -71,7 +71,6 @@ class ScenePass {
     glm::vec2 fogRange{0.0f}, shadowFade{0.0f};
     float exposure = 1.0f;
     glm::mat4 shadowMatrix{1.0f};
-    float shadowTexel = 0.0f;
     float shadowNormalOffset = 0.0f;
     bool shadows = false;
   };

@@ -106,13 +106,13 @@ uniform vec3 uSkyTop;         // linear, for reflections
 uniform vec3 uSkyHorizon;
 
 uniform sampler2DShadow uShadowMap;
-uniform float uShadowTexel;   // one texel in shadow map units
 uniform vec2 uShadowFade;     // distance where shadows start fading, 1 / fade length
 
 uniform int uSpotCount;
 uniform vec4 uSpotPos[kMaxSpots];    // xyz, w = 1 / range
 uniform vec4 uSpotDir[kMaxSpots];    // xyz, w = cosine of the outer half angle
 uniform vec4 uSpotColor[kMaxSpots];  // linear colour times intensity, w = cosine of the inner
+uniform vec4 uSpotShape[kMaxSpots];  // near fade distance squared, wrap, 1 / (1 + wrap)
 
 uniform vec3 uFogColor;       // sRGB, as the sky shows it
 uniform vec2 uFogRange;       // start, 1 / (end - start)
@@ -146,13 +146,9 @@ vec3 toneMap(vec3 c) {
 #ifdef LIT_SHADOWS
 float sunShadow(float distance) {
   if (any(lessThan(vShadow, vec3(0.0))) || any(greaterThan(vShadow, vec3(1.0)))) return 1.0;
-  // Four filtered taps on a rotated grid soften the edge over about three texels.
-  float t = uShadowTexel;
-  float lit = texture(uShadowMap, vec3(vShadow.xy + vec2(-1.0, -0.4) * t, vShadow.z));
-  lit += texture(uShadowMap, vec3(vShadow.xy + vec2(0.4, -1.0) * t, vShadow.z));
-  lit += texture(uShadowMap, vec3(vShadow.xy + vec2(1.0, 0.4) * t, vShadow.z));
-  lit += texture(uShadowMap, vec3(vShadow.xy + vec2(-0.4, 1.0) * t, vShadow.z));
-  lit *= 0.25;
+  // One filtered tap: the sampler blends the four nearest comparisons, which softens the edge
+  // over a texel. Each further tap costs as much again on every shadowed pixel.
+  float lit = texture(uShadowMap, vShadow);
   float fade = clamp((distance - uShadowFade.x) * uShadowFade.y, 0.0, 1.0);
   return mix(lit, 1.0, fade);
 }
@@ -213,8 +209,10 @@ void main() {
     vec3 l = toLight * inversesqrt(d2);
     float reach = clamp(1.0 - d2 * uSpotPos[i].w * uSpotPos[i].w, 0.0, 1.0);
     float cone = smoothstep(uSpotDir[i].w, uSpotColor[i].w, dot(-l, uSpotDir[i].xyz));
-    vec3 light = uSpotColor[i].rgb * reach * reach * cone;
-    diffuse += light * max(dot(n, l), 0.0);
+    vec4 shape = uSpotShape[i];
+    float near = d2 / (d2 + shape.x);
+    vec3 light = uSpotColor[i].rgb * (reach * reach * cone * near);
+    diffuse += light * max((dot(n, l) + shape.y) * shape.z, 0.0);
 #ifdef LIT_GLOSS
     vec3 hs = normalize(l + v);
     specular += light * pow(max(dot(n, hs), 0.0), power) * uGloss;

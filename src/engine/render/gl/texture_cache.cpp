@@ -25,7 +25,9 @@ bool usable(const Image& image) {
 }  // namespace
 
 TextureCache::TextureCache() {
-  const GLint minFilters[3] = {GL_NEAREST, GL_LINEAR, GL_LINEAR_MIPMAP_LINEAR};
+  // Mipmapped textures read the nearest level only: blending two levels doubles the reads for a
+  // seam that the town's soft textures do not show.
+  const GLint minFilters[3] = {GL_NEAREST, GL_LINEAR, GL_LINEAR_MIPMAP_NEAREST};
   const GLint magFilters[3] = {GL_NEAREST, GL_LINEAR, GL_LINEAR};
   const GLint wraps[2] = {GL_REPEAT, GL_CLAMP_TO_EDGE};
   for (int filter = 0; filter < 3; ++filter) {
