@@ -105,6 +105,7 @@ void World::destroy(Component* component) {
   owned.erase(it);
   structureChanged();
   std::replace(components_.begin(), components_.end(), component, static_cast<Component*>(nullptr));
+  componentsRemoved_ = true;
   for (auto& users : hookUsers_) {
     std::replace(users.begin(), users.end(), component, static_cast<Component*>(nullptr));
   }
@@ -535,10 +536,14 @@ void World::runDestruction() {
     }
     structureChanged();  // the type caches must not keep what was freed
   }
-  components_.erase(std::remove(components_.begin(), components_.end(), nullptr),
-                    components_.end());
-  for (auto& users : hookUsers_) {
-    std::erase(users, nullptr);
+  // The places of components removed one by one (walking the lists every frame cost more
+  // than the destruction itself).
+  if (componentsRemoved_) {
+    componentsRemoved_ = false;
+    std::erase(components_, nullptr);
+    for (auto& users : hookUsers_) {
+      std::erase(users, nullptr);
+    }
   }
 }
 

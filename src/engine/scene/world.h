@@ -165,6 +165,7 @@ class World {
   // unused, so a pass walks the few hundred that act rather than every part of the town.
   static constexpr std::size_t kHookCount = 3;
   std::array<std::vector<Component*>, kHookCount> hookUsers_;
+  bool componentsRemoved_ = false;  // a component was removed alone: the lists hold its null
   std::vector<Component*> toStart_;
   std::vector<Component*> toWake_;
   int buildDepth_ = 0;
