@@ -55,12 +55,25 @@ class Component {
   virtual void lateUpdate() { unusedHooks_ |= kLateUpdateHook; }
   virtual void onDisable() {}
   virtual void onDestroy() {}
-  virtual void onTriggerEnter(Collider&) {}
-  virtual void onTriggerStay(Collider&) {}
-  virtual void onTriggerExit(Collider&) {}
-  virtual void onCollisionEnter(const Collision&) {}
-  virtual void onCollisionStay(const Collision&) {}
-  virtual void onCollisionExit(const Collision&) {}
+  // The contact calls do the same, so contacts that last are not told to every part of the
+  // objects that touch.
+  virtual void onTriggerEnter(Collider&) { unusedHooks_ |= kTriggerEnterHook; }
+  virtual void onTriggerStay(Collider&) { unusedHooks_ |= kTriggerStayHook; }
+  virtual void onTriggerExit(Collider&) { unusedHooks_ |= kTriggerExitHook; }
+  virtual void onCollisionEnter(const Collision&) { unusedHooks_ |= kCollisionEnterHook; }
+  virtual void onCollisionStay(const Collision&) { unusedHooks_ |= kCollisionStayHook; }
+  virtual void onCollisionExit(const Collision&) { unusedHooks_ |= kCollisionExitHook; }
+  // The hooks that mark themselves, by bit; mayUse is false once the base version has run.
+  static constexpr unsigned kUpdateHook = 1;
+  static constexpr unsigned kFixedUpdateHook = 2;
+  static constexpr unsigned kLateUpdateHook = 4;
+  static constexpr unsigned kTriggerEnterHook = 8;
+  static constexpr unsigned kTriggerStayHook = 16;
+  static constexpr unsigned kTriggerExitHook = 32;
+  static constexpr unsigned kCollisionEnterHook = 64;
+  static constexpr unsigned kCollisionStayHook = 128;
+  static constexpr unsigned kCollisionExitHook = 256;
+  bool mayUse(unsigned bit) const { return (unusedHooks_ & bit) == 0; }
 
   // Named actions.
   void action(std::string name, Action handler);
@@ -86,9 +99,6 @@ class Component {
  private:
   friend class Object;
   friend class World;
-  static constexpr unsigned kUpdateHook = 1;
-  static constexpr unsigned kFixedUpdateHook = 2;
-  static constexpr unsigned kLateUpdateHook = 4;
   Object* object_ = nullptr;
   unsigned unusedHooks_ = 0;
   bool enabled_ = true;

@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 #include <algorithm>
+#include <bit>
 #include <unordered_set>
 
 namespace engine {
@@ -104,6 +105,10 @@ void World::destroy(Component* component) {
   owned.erase(it);
   structureChanged();
   std::replace(components_.begin(), components_.end(), component, static_cast<Component*>(nullptr));
+  componentsRemoved_ = true;
+  for (auto& users : hookUsers_) {
+    std::replace(users.begin(), users.end(), component, static_cast<Component*>(nullptr));
+  }
   std::replace(toStart_.begin(), toStart_.end(), component, static_cast<Component*>(nullptr));
   std::replace(toWake_.begin(), toWake_.end(), component, static_cast<Component*>(nullptr));
   doomed->life_.reset();
@@ -189,6 +194,9 @@ World::BuildScope::~BuildScope() {
 void World::attached(Component& component) {
   structureChanged();
   components_.push_back(&component);
+  for (auto& users : hookUsers_) {
+    users.push_back(&component);
+  }
   if (buildDepth_ > 0) {
     toWake_.push_back(&component);
   } else {
@@ -456,13 +464,25 @@ void World::startPending() {
 }
 
 void World::runUpdates(void (Component::*hook)(), unsigned hookBit) {
-  size_t count = components_.size();
+  auto& users = hookUsers_[static_cast<size_t>(std::countr_zero(hookBit))];
+  // Index loop over the count at the start: a hook may add components (they run from the next
+  // pass) or destroy them (their places turn null).
+  size_t count = users.size();
+  bool dropped = false;
   for (size_t i = 0; i < count; ++i) {
-    Component* component = components_[i];
+    Component* component = users[i];
     if (component != nullptr && (component->unusedHooks_ & hookBit) == 0 && component->started_ &&
         component->isActiveAndEnabled()) {
       (component->*hook)();
     }
+    // Read again: a component that destroyed itself is freed, and its place is null.
+    const Component* after = users[i];
+    dropped = dropped || after == nullptr || (after->unusedHooks_ & hookBit) != 0;
+  }
+  if (dropped) {
+    std::erase_if(users, [hookBit](const Component* component) {
+      return component == nullptr || (component->unusedHooks_ & hookBit) != 0;
+    });
   }
 }
 
@@ -499,6 +519,9 @@ void World::runDestruction() {
     auto isGone = [&](Component* c) { return c == nullptr || gone.contains(c); };
     components_.erase(std::remove_if(components_.begin(), components_.end(), isGone),
                       components_.end());
+    for (auto& users : hookUsers_) {
+      std::erase_if(users, isGone);
+    }
     toStart_.erase(std::remove_if(toStart_.begin(), toStart_.end(), isGone), toStart_.end());
     toWake_.erase(std::remove_if(toWake_.begin(), toWake_.end(), isGone), toWake_.end());
     routines_.remove_if([&](const auto& entry) { return gone.count(entry->owner) > 0; });
@@ -513,8 +536,15 @@ void World::runDestruction() {
     }
     structureChanged();  // the type caches must not keep what was freed
   }
-  components_.erase(std::remove(components_.begin(), components_.end(), nullptr),
-                    components_.end());
+  // The places of components removed one by one (walking the lists every frame cost more
+  // than the destruction itself).
+  if (componentsRemoved_) {
+    componentsRemoved_ = false;
+    std::erase(components_, nullptr);
+    for (auto& users : hookUsers_) {
+      std::erase(users, nullptr);
+    }
+  }
 }
 
 void World::destroyNow(Object& object) {

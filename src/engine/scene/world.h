@@ -5,6 +5,7 @@
 // A frame: input, physics steps of 0.02 s (component steps, simulation, trigger and collision
 // calls), first-frame calls, updates, delayed calls and routines, late updates, destruction,
 // scene loads in the order asked for. Drawing happens outside, and only reads the world.
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -159,6 +160,12 @@ class World {
   std::vector<std::unique_ptr<Scene>> loaded_;
   std::string activeScene_;
   std::vector<Component*> components_;  // every live component, in creation order
+  // For each frame hook (update, fixed update, late update, by bit), the components that may
+  // override it, in creation order. One leaves a list once the base version has marked the hook
+  // unused, so a pass walks the few hundred that act rather than every part of the town.
+  static constexpr std::size_t kHookCount = 3;
+  std::array<std::vector<Component*>, kHookCount> hookUsers_;
+  bool componentsRemoved_ = false;  // a component was removed alone: the lists hold its null
   std::vector<Component*> toStart_;
   std::vector<Component*> toWake_;
   int buildDepth_ = 0;

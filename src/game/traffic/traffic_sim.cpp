@@ -351,7 +351,9 @@ float TrafficSim::limitAhead(std::size_t index, float speed) const {
       nearObstacles_.push_back(o);
     }
   }
-  for (float s = kSampleStep; s < look; s += kSampleStep) {
+  // With nothing near, no point ahead can be blocked: the walk along the path is skipped.
+  const bool anyNear = !nearAgents_.empty() || !nearObstacles_.empty();
+  for (float s = kSampleStep; anyNear && s < look; s += kSampleStep) {
     while (link < chain.size() && chain[link] != nullptr && s - start > chain[link]->length()) {
       start += chain[link]->length();
       ++link;

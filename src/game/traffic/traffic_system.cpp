@@ -3,6 +3,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <unordered_set>
+
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
@@ -120,13 +122,22 @@ int TrafficSystem::addCars(int count) {
 
 void TrafficSystem::findRoadUsers() {
   roadUsers_.clear();
+  // The level's cars come from the world's lists by type: asking each of the town's thousands
+  // of objects for its parts cost more than the traffic itself.
+  std::unordered_set<const engine::Object*> levelCars;
+  for (const AICarDriver* driver : world().findComponents<AICarDriver>(true)) {
+    levelCars.insert(&driver->object());
+  }
+  for (const AIController* controller : world().findComponents<AIController>(true)) {
+    levelCars.insert(&controller->object());
+  }
   // One pass over the scene for every kind of road user it waits for, hidden ones included:
   // a sleeping walker wakes up where it stands.
   world().forEachObject([&](engine::Object& user) {
     const std::string& tag = user.tag();
     if (tag == kWalkerTag || tag == kPavementWalkerTag || tag == kCyclistTag) {
       roadUsers_.push_back({&user, false});
-    } else if (user.get<AICarDriver>() != nullptr || user.get<AIController>() != nullptr) {
+    } else if (levelCars.contains(&user)) {
       // The level's own cars: traffic is never placed on them and waits for them as for the
       // player's car.
       roadUsers_.push_back({&user, true});

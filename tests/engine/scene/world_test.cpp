@@ -155,6 +155,35 @@ TEST(World, ObjectsDestroyedInsideTheirOwnCallbacksDieAtTheEndOfTheFrame) {
   f.frames(2);
 }
 
+TEST(World, APartRemovedInAPassGetsNoMoreCallsAndOneAddedRunsFromTheNextFrame) {
+  std::vector<std::string> log;  // outlives the world, whose teardown still logs
+  Fixture f;
+  // On its first update removes itself and the part after it, and adds a new part.
+  struct Meddler : Component {
+    std::vector<std::string>* log;
+    Component* victim = nullptr;
+    void update() override {
+      Object& host = object();
+      world().destroy(victim);
+      host.add<Recorder>(*log, "c");
+      world().destroy(this);  // freed at once: nothing of it may be read after this call
+    }
+  };
+  Object& host = f.world.create("host");
+  auto& meddler = host.add<Meddler>();
+  meddler.log = &log;
+  host.add<Recorder>(log, "a");
+  meddler.victim = &f.world.create("other").add<Recorder>(log, "b");
+  f.frames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"a.awake", "a.enable", "b.awake", "b.enable", "a.start",
+                                           "b.start", "b.disable", "b.destroy", "c.awake",
+                                           "c.enable", "a.update", "a.late"}));
+  log.clear();
+  f.frames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"a.fixed", "c.start", "a.update", "c.update", "a.late",
+                                           "c.late"}));
+}
+
 TEST(World, RoutinesWaitInScaledOrRealTimeAndDieWithTheirOwner) {
   std::vector<std::string> steps;
   Fixture f;

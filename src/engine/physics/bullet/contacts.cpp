@@ -20,16 +20,18 @@ bool live(const Object& object) {
   return !object.destroyed() && object.activeInHierarchy();
 }
 
-// Calls `hook` on every component of a live object. The list is copied: a call may add or
-// destroy components, or the object itself.
-void sendTo(Object& object, const Ref<Collider>& other,
+// Calls `hook` (the call of `hookBit`) on every component of a live object that may use it. The
+// list is copied: a call may add or destroy components, or the object itself.
+void sendTo(Object& object, const Ref<Collider>& other, unsigned hookBit,
             const std::function<void(Component&)>& hook) {
   if (!live(object)) {
     return;
   }
   std::vector<Ref<Component>> receivers;
   for (const auto& component : object.components()) {
-    receivers.emplace_back(component.get());
+    if (component->mayUse(hookBit)) {
+      receivers.emplace_back(component.get());
+    }
   }
   for (const auto& receiver : receivers) {
     if (!other) {
@@ -42,17 +44,17 @@ void sendTo(Object& object, const Ref<Collider>& other,
 }
 
 // The objects that hear about a contact of `self`: its own, and its body's when different.
-void sendToSide(Collider& self, const Ref<Collider>& other,
+void sendToSide(Collider& self, const Ref<Collider>& other, unsigned hookBit,
                 const std::function<void(Component&)>& hook) {
   Ref<Collider> selfRef(&self);
   Ref<RigidBody> body(self.attachedRigidbody());
   Ref<Object> bodyObject(body ? &body->object() : nullptr);
   Ref<Object> own(&self.object());
   if (Object* object = own.get()) {
-    sendTo(*object, other, hook);
+    sendTo(*object, other, hookBit, hook);
   }
   if (bodyObject && bodyObject.get() != own.get() && selfRef) {
-    sendTo(*bodyObject, other, hook);
+    sendTo(*bodyObject, other, hookBit, hook);
   }
 }
 
@@ -212,7 +214,10 @@ void ContactTracker::deliver(const Event& event) {
       return;
     }
     if (touch.trigger) {
-      sendToSide(*receiver, other, [&](Component& component) {
+      const unsigned bit = event.phase == Phase::Enter  ? Component::kTriggerEnterHook
+                           : event.phase == Phase::Stay ? Component::kTriggerStayHook
+                                                        : Component::kTriggerExitHook;
+      sendToSide(*receiver, other, bit, [&](Component& component) {
         Collider& them = *other;
         switch (event.phase) {
           case Phase::Enter:
@@ -236,7 +241,10 @@ void ContactTracker::deliver(const Event& event) {
     collision.point = touch.point;
     collision.normal = normal;
     collision.impulse = touch.impulse;
-    sendToSide(*receiver, other, [&](Component& component) {
+    const unsigned bit = event.phase == Phase::Enter  ? Component::kCollisionEnterHook
+                         : event.phase == Phase::Stay ? Component::kCollisionStayHook
+                                                      : Component::kCollisionExitHook;
+    sendToSide(*receiver, other, bit, [&](Component& component) {
       switch (event.phase) {
         case Phase::Enter:
           component.onCollisionEnter(collision);
