@@ -16,6 +16,7 @@
 #include "engine/render/gl/texture_cache.h"
 #include "engine/render/gl/ui_pass.h"
 #include "engine/render/quality.h"
+#include "engine/scene/world.h"
 #include "engine/ui/ui_draw_list.h"
 
 namespace engine {
@@ -29,6 +30,8 @@ constexpr float kCasterReachMetres = 150.0f;
 constexpr float kShadowFadeShare = 0.8f;
 // Haze starts no later than this share of the draw distance, so culled things melt away.
 constexpr float kFogStartShare = 0.5f;
+// GPU copies of meshes and pictures nothing draws any more are let go this often, and at once
+// after a scene is built or unloaded, when a whole scene's worth of them has just gone.
 constexpr long kFramesBetweenCollections = 240;
 
 struct PixelRect {
@@ -77,6 +80,7 @@ struct Renderer::State {
   gl::PassStats stats;
   gl::PassStats shadowStats;
   long frames = 0;
+  std::uint64_t sceneChanges = 0;  // the world's count when the caches were last collected
 
   const QualityLevel& level() const { return kQualityLevels[quality]; }
   GLuint screenFramebuffer();
@@ -290,6 +294,11 @@ void Renderer::draw(const World& world, const UiDrawList* ui) {
   if (!s.ok) {
     return;
   }
+  ++s.frames;
+  if (world.sceneChanges() != s.sceneChanges || s.frames % kFramesBetweenCollections == 0) {
+    s.sceneChanges = world.sceneChanges();
+    s.collect();
+  }
   gatherFrame(world, s.environment, s.frame);
   gl::ShadowInput shadow = s.shadowPass(s.mainCamera());
   // Pictures first, so screen cameras that show them see this frame's drawing.
@@ -306,9 +315,6 @@ void Renderer::draw(const World& world, const UiDrawList* ui) {
   if (ui != nullptr) {
     glBindFramebuffer(GL_FRAMEBUFFER, s.screenFramebuffer());
     s.ui.draw(*ui, s.width, s.height, s.textures, s.stats);
-  }
-  if (++s.frames % kFramesBetweenCollections == 0) {
-    s.collect();
   }
 }
 
@@ -327,6 +333,10 @@ Image Renderer::readPixels() {
     std::memcpy(image.rgba.data() + static_cast<size_t>(y) * rowBytes, from, rowBytes);
   }
   return image;
+}
+
+Renderer::GpuObjects Renderer::gpuObjects() const {
+  return {state_->meshes.size(), state_->textures.size(), state_->targets.size()};
 }
 
 int Renderer::lastTriangles() const {

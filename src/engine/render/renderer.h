@@ -6,6 +6,7 @@
 // root is only kept for later use. On the software rasteriser the cost is in pixels and
 // triangles: renderers are culled by frustum and distance, opaque draws are grouped by material
 // and drawn front to back, transparent ones back to front.
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -51,6 +52,15 @@ class Renderer {
   int lastTriangles() const;
   int lastDrawCalls() const;
   int lastShadowTriangles() const;
+
+  // What is held on the GPU for the world: one vertex array per mesh, textures of pictures,
+  // and framebuffers of the cameras that draw into pictures.
+  struct GpuObjects {
+    std::size_t meshes = 0;
+    std::size_t pictures = 0;
+    std::size_t targets = 0;
+  };
+  GpuObjects gpuObjects() const;
 
  private:
   struct State;

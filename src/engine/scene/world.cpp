@@ -620,6 +620,7 @@ void World::runSceneLoads() {
         destroyScene(**it);
         loaded_.erase(it);
         structureChanged();
+        ++sceneChanges_;
       }
       continue;
     }
@@ -650,6 +651,7 @@ void World::buildScene(const std::string& name, LoadMode mode) {
     (*builder)(scene);
   }
   runDestruction();
+  ++sceneChanges_;
   for (auto& listener : loadListeners_) {
     listener(name);
   }

@@ -92,6 +92,9 @@ class World {
   const SceneRegistry& registry() const { return scenes_; }
   // Called with the name of each scene once it is built and awake.
   void onSceneLoaded(std::function<void(const std::string&)> listener);
+  // Moves on with every scene built or unloaded, so whoever keeps copies of a scene's things
+  // (the drawing's GPU buffers) knows when to let go of those whose scene is gone.
+  std::uint64_t sceneChanges() const { return sceneChanges_; }
 
   // One frame of the given real duration.
   void frame(double realSeconds);
@@ -178,6 +181,7 @@ class World {
   std::vector<std::function<void(const std::string&)>> loadListeners_;
   bool inFrame_ = false;
   std::uint64_t structureVersion_ = 0;
+  std::uint64_t sceneChanges_ = 0;
   struct TypeCache {
     std::uint64_t version = ~std::uint64_t{0};
     std::vector<TypedComponent> components;

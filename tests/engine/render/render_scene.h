@@ -60,6 +60,7 @@ class RenderScene {
   }
 
   World& world() { return world_; }
+  SceneRegistry& scenes() { return scenes_; }
   Renderer& renderer() { return *renderer_; }
 
   Object& addMesh(const char* name, MeshPtr mesh, MaterialPtr mat, const glm::vec3& at) {

@@ -238,6 +238,38 @@ TEST_F(RendererTest, EditedMeshIsUploadedAgainAfterTouch) {
   EXPECT_EQ(after.g, 255);
 }
 
+// A level's own meshes and pictures, made anew each time it loads: a restarted level must not
+// leave the last copy's buffers and textures on the GPU, however few frames are drawn between.
+TEST_F(RendererTest, SceneLoadLetsGoOfTheOldScenesGpuCopiesAtTheNextDraw) {
+  constexpr int kBoxes = 5;
+  scene_.scenes().add("level", [](Scene& scene) {
+    for (int i = 0; i < kBoxes; ++i) {
+      auto look = material({1, 1, 1, 1});
+      look->texture = std::make_shared<Image>();
+      look->texture->resize(4, 4);
+      Object& box = scene.create("box");
+      box.setPosition({static_cast<float>(i) - 2, 0, 6});
+      box.add<MeshRenderer>(boxMesh({0.5f, 0.5f, 0.5f}), look);
+    }
+  });
+  scene_.addCamera({0, 0, 0}, {0, 0, 0});
+  World& world = scene_.world();
+  world.loadScene("level");
+  world.settle();
+  scene_.draw();
+  const Renderer::GpuObjects first = scene_.renderer().gpuObjects();
+  EXPECT_EQ(first.meshes, static_cast<std::size_t>(kBoxes));
+  EXPECT_EQ(first.pictures, static_cast<std::size_t>(kBoxes));
+  for (int restart = 0; restart < 3; ++restart) {
+    world.loadScene("level");
+    world.settle();
+    scene_.draw();
+    const Renderer::GpuObjects now = scene_.renderer().gpuObjects();
+    EXPECT_EQ(now.meshes, first.meshes) << "after restart " << restart + 1;
+    EXPECT_EQ(now.pictures, first.pictures) << "after restart " << restart + 1;
+  }
+}
+
 // Appends a rectangle in canvas units as its own batch.
 void addRect(UiDrawList& list, const glm::vec4& rect, const glm::vec4& color) {
   auto first = static_cast<std::uint32_t>(list.vertices.size());

@@ -26,6 +26,7 @@ class TextureCache {
   // Makes `texture` (owned by the caller) stand for `image` until the image is gone.
   void adopt(const ImagePtr& image, GLuint texture);
   void collect();
+  std::size_t size() const { return entries_.size(); }
 
  private:
   struct Entry {
