@@ -1,6 +1,7 @@
 #pragma once
 // What the benchmarks that play the game share: a fresh data folder for the game, and the
-// process's resident memory, for benchmarks that watch it grow or stay flat.
+// process's resident memory and heap in use, for benchmarks that watch them grow or stay flat.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -30,6 +31,13 @@ inline long residentKilobytes() {
     std::fclose(statm);
   }
   return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// Heap bytes the program holds (all arenas, and large blocks mapped on their own): unlike
+// resident memory, this does not count pages the allocator keeps free for later.
+inline long heapInUseKilobytes() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
 }
 
 }  // namespace benchsupport

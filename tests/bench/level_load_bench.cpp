@@ -1,12 +1,14 @@
-// Loading lesson 5 twenty times in a row: once from the menus, then restarted from the pause
+// Loading lesson 5 forty times in a row: once from the menus, then restarted from the pause
 // menu as a player would. Reports the time from the restart until the level's first page shows,
 // every frame counted (building the scenes, their colliders and the first steps, undrawn); the
 // first load, which also builds the town, is the whole `level` command. Each load is then drawn
-// for a few frames, so the drawing caches fill too. Also the resident memory after each load,
-// how much it grew from the fifth load to the last (it must not keep growing), and the most
-// components any load had beyond the first load of the same hour (the hour is chosen at random,
-// and dusk has its street lamps).
+// for a few frames, each waited for as a frame on screen is, so the drawing caches fill too.
+// Also the resident memory and the heap in use after each load, how much they grew from the
+// fifth load to the twentieth and from the twentieth to the last (they must not keep growing),
+// what the drawing holds on the GPU, and the most components any load had beyond the first load
+// of the same hour (the hour is chosen at random, and dusk has its street lamps).
 //   build/tests/bench/kb_bench --benchmark_filter=LevelLoad
+#include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 #include <spdlog/spdlog.h>
 #include <unistd.h>
@@ -21,19 +23,22 @@
 #include <vector>
 
 #include "bench_support.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/component.h"
 #include "engine/scene/world.h"
 #include "probe_session.h"
 
 namespace {
 
+using benchsupport::heapInUseKilobytes;
 using benchsupport::residentKilobytes;
 
 using Clock = std::chrono::steady_clock;
 using Json = nlohmann::json;
 constexpr const char* kLevel = "Level_1_5";
-constexpr int kLoads = 20;
+constexpr int kLoads = 40;
 constexpr int kSettledLoad = 5;  // caches and the allocator have found their size by then
+constexpr int kTwentiethLoad = 20;
 constexpr const char* kPageActions[] = {"StartGame",  "ShowStartButton",      "NextPage",
                                         "OnContinue", "OKOnFullNotification", "SelectRHC"};
 constexpr int kPatienceFrames = 900;
@@ -100,9 +105,35 @@ bool startDriving(probe::Session& session) {
 struct Load {
   double ms = 0;
   long residentKb = 0;
+  long heapKb = 0;
 };
 
-void LevelLoadTwentyTimes(benchmark::State& state) {
+double megabytes(long kilobytes) {
+  return static_cast<double>(kilobytes) / 1024;
+}
+
+// Draws a few frames and waits for each, as showing it on screen does: left unwaited, the
+// software rasteriser queues frame after frame and keeps a buffer for each one queued.
+void drawFrames(probe::Session& session) {
+  for (int frame = 0; frame < kDrawnFrames; ++frame) {
+    session.advance(kFrame);
+    session.game().draw();
+    glFinish();
+  }
+}
+
+void report(int load, const Load& figures, probe::Session& session, std::size_t components) {
+  const engine::Renderer* renderer = session.game().renderer();
+  const engine::Renderer::GpuObjects gpu =
+      renderer != nullptr ? renderer->gpuObjects() : engine::Renderer::GpuObjects{};
+  std::printf(
+      "load %2d: up in %6.1f ms, resident %6.1f MB, heap %6.1f MB, GPU %zu meshes %zu pictures "
+      "%zu targets, %zu components in %s\n",
+      load, figures.ms, megabytes(figures.residentKb), megabytes(figures.heapKb), gpu.meshes,
+      gpu.pictures, gpu.targets, components, session.game().world().activeScene().c_str());
+}
+
+void LevelLoadFortyTimes(benchmark::State& state) {
   spdlog::set_level(spdlog::level::warn);
   const app::Options options = benchsupport::freshInstall("kb-level-bench");
   probe::Session session(options);
@@ -128,19 +159,14 @@ void LevelLoadTwentyTimes(benchmark::State& state) {
         state.SkipWithError("the level did not load");
         return;
       }
-      for (int frame = 0; frame < kDrawnFrames; ++frame) {
-        session.advance(kFrame);
-        session.game().draw();
-      }
-      loads.push_back({1000 * seconds, residentKilobytes()});
+      drawFrames(session);
+      loads.push_back({1000 * seconds, residentKilobytes(), heapInUseKilobytes()});
       const std::size_t components = world.findComponents<engine::Component>(true).size();
       const std::size_t first =
           componentsOfHour.emplace(world.activeScene(), components).first->second;
       componentsAdded =
           std::max(componentsAdded, static_cast<double>(components) - static_cast<double>(first));
-      std::printf("load %2d: up in %6.1f ms, resident %6.1f MB, %zu components in %s\n", i + 1,
-                  loads.back().ms, static_cast<double>(loads.back().residentKb) / 1024, components,
-                  world.activeScene().c_str());
+      report(i + 1, loads.back(), session, components);
     }
     double laterMax = 0;
     for (std::size_t i = 1; i < loads.size(); ++i) {
@@ -148,15 +174,22 @@ void LevelLoadTwentyTimes(benchmark::State& state) {
     }
     state.counters["first_load_ms"] = loads.front().ms;
     state.counters["later_load_max_ms"] = laterMax;
-    state.counters["rss_first_mb"] = static_cast<double>(loads.front().residentKb) / 1024;
-    state.counters["rss_last_mb"] = static_cast<double>(loads.back().residentKb) / 1024;
+    const Load& settled = loads[kSettledLoad - 1];
+    const Load& twentieth = loads[kTwentiethLoad - 1];
+    state.counters["rss_first_mb"] = megabytes(loads.front().residentKb);
+    state.counters["rss_last_mb"] = megabytes(loads.back().residentKb);
     state.counters["rss_growth_kb"] =
-        static_cast<double>(loads.back().residentKb - loads[kSettledLoad - 1].residentKb);
+        static_cast<double>(twentieth.residentKb - settled.residentKb);
+    state.counters["rss_growth_late_kb"] =
+        static_cast<double>(loads.back().residentKb - twentieth.residentKb);
+    state.counters["heap_growth_kb"] = static_cast<double>(twentieth.heapKb - settled.heapKb);
+    state.counters["heap_growth_late_kb"] =
+        static_cast<double>(loads.back().heapKb - twentieth.heapKb);
     state.counters["components_added"] = componentsAdded;
   }
   std::filesystem::remove_all(options.dataDir);
 }
 
-BENCHMARK(LevelLoadTwentyTimes)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(LevelLoadFortyTimes)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
