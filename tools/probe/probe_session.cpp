@@ -341,13 +341,16 @@ Session::Json Session::commandLevel(const CommandLine& command) {
     throw CommandError{"the game has not started yet"};
   }
   applyMode(*mode);
+  // From inside a level its controls show until the new one is built, so the wait is for both.
+  const std::uint64_t scenesBefore = game_->world().sceneChanges();
+  auto levelUp = [&] { return game_->world().sceneChanges() != scenesBefore && controlsShowing(); };
   if (mode->number == 0) {
     launcher->RestartFreeDrive();
   } else {
     launcher->RestartLevel(mode->number);
   }
   double waited = 0;
-  while (!controlsShowing() && waited < kLevelLoadPatience) {
+  while (!levelUp() && waited < kLevelLoadPatience) {
     bool tapped = false;
     if (levelManager() != nullptr) {
       for (const char* action : kPageActions) {
@@ -364,7 +367,7 @@ Session::Json Session::commandLevel(const CommandLine& command) {
     advance(kPageStep);
     waited += kPageStep;
   }
-  if (!controlsShowing()) {
+  if (!levelUp()) {
     throw CommandError{"the controls of " + scene + " did not show"};
   }
   return {{"level", levelJson()}};
