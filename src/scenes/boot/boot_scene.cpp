@@ -3,6 +3,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_style.h"
 #include "game/level/start_panel.h"
+#include "scenes/sound/sound_bank.h"
 #include "scenes/ui_kit.h"
 
 namespace scenes {
@@ -15,6 +16,9 @@ constexpr glm::vec2 kMarkSize{300.0f, 300.0f};  // canvas units, half the screen
 }  // namespace
 
 void buildBootScene(engine::Scene& scene, const Assets&) {
+  // The panel shows for a fixed time with little to do; the music needs most of a second to
+  // make, and the title scene after it plays it.
+  sound::prepareSoundBank();
   engine::Object& page = ui::canvas(scene, "BootCanvas", kBootCanvasOrder);
   page.add<game::StartPanel>();
   engine::Object& background = ui::fill(page, "Background");

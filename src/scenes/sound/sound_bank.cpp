@@ -1,6 +1,7 @@
 #include "scenes/sound/sound_bank.h"
 
 #include <future>
+#include <mutex>
 
 #include "scenes/sound/effects.h"
 #include "scenes/sound/music.h"
@@ -39,11 +40,22 @@ SoundBank render() {
   return bank;
 }
 
+std::once_flag renderStarted;
+std::shared_future<SoundBank> rendered;
+
+void startRendering() {
+  std::call_once(renderStarted, [] { rendered = std::async(std::launch::async, render).share(); });
+}
+
 }  // namespace
 
+void prepareSoundBank() {
+  startRendering();
+}
+
 const SoundBank& soundBank() {
-  static const SoundBank bank = render();
-  return bank;
+  startRendering();
+  return rendered.get();
 }
 
 }  // namespace scenes::sound

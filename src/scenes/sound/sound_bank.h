@@ -14,7 +14,11 @@ struct SoundBank {
   engine::AudioClipPtr click, coin, win;
 };
 
-// Renders on first call: the tracks side by side on their own threads, the effects meanwhile.
+// Starts rendering every clip on its own threads and returns at once: the boot panel calls it,
+// so the music is made while the panel shows instead of after it.
+void prepareSoundBank();
+// The clips, rendered on first call unless prepared: the tracks side by side on their own
+// threads, the effects meanwhile.
 const SoundBank& soundBank();
 
 }  // namespace scenes::sound
