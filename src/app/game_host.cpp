@@ -32,6 +32,7 @@
 #include "platform/window_sdl.h"
 #include "scenes/links/game_links.h"
 #include "scenes/scene_catalogue.h"
+#include "scenes/sound/sound_bank.h"
 
 namespace app {
 
@@ -44,6 +45,7 @@ GameHost::GameHost(Options options, engine::Clock& clock, Display display)
 
 GameHost::~GameHost() {
   world_.reset();  // components may still save on destruction
+  scenes::sound::finishSoundBank();
   if (store_) {
     store_->save();
   }

@@ -53,6 +53,12 @@ void prepareSoundBank() {
   startRendering();
 }
 
+void finishSoundBank() {
+  if (rendered.valid()) {
+    rendered.wait();
+  }
+}
+
 const SoundBank& soundBank() {
   startRendering();
   return rendered.get();

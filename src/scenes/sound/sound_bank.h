@@ -17,6 +17,9 @@ struct SoundBank {
 // Starts rendering every clip on its own threads and returns at once: the boot panel calls it,
 // so the music is made while the panel shows instead of after it.
 void prepareSoundBank();
+// Waits for a render that prepareSoundBank() started: one still running when the program ends
+// would read tables that are already taken down.
+void finishSoundBank();
 // The clips, rendered on first call unless prepared: the tracks side by side on their own
 // threads, the effects meanwhile.
 const SoundBank& soundBank();
