@@ -3,6 +3,7 @@
 #include <future>
 #include <mutex>
 
+#include "platform/memory_release.h"
 #include "scenes/sound/effects.h"
 #include "scenes/sound/music.h"
 
@@ -37,6 +38,9 @@ SoundBank render() {
   for (auto& track : driving) {
     bank.drivingMusic.push_back(track.get());
   }
+  // Mixing the tracks needed several times their size in scratch, freed by now on threads of
+  // their own; the allocator would keep those pages for later.
+  platform::returnFreedMemory();
   return bank;
 }
 
