@@ -9,6 +9,7 @@
 #include "game/garage/car_catalogue.h"
 #include "game/level/level_data_manager.h"
 #include "game/level/level_links.h"
+#include "game/levels/level_weather.h"
 #include "game/screens/actions.h"
 #include "game/screens/interim_screen.h"
 #include "game/screens/last_level.h"
@@ -190,7 +191,9 @@ void NewCarUnlocked::StartLevel(const std::string& levelScene) {
 engine::Routine NewCarUnlocked::StartSceneCo(std::string levelScene) {
   co_await engine::WaitSeconds{0.1};
   engine::World& w = world();
-  w.loadScene(Zel::run.curMode == Zel::ChapterMode::NIGHT ? "roadsigns_night" : "roadsigns");
+  w.loadScene(Zel::run.curMode == Zel::ChapterMode::NIGHT
+                  ? std::string("roadsigns_night")
+                  : levels::townSceneFor(levelScene, "roadsigns"));
   w.loadScene(levelScene, engine::LoadMode::Additive);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/kept_single.h"
 #include "engine/scene/world.h"
 #include "game/level/persistent_services.h"
+#include "game/levels/level_weather.h"
 #include "game/state/game_constants.h"
 #include "game/state/zel_game_constants.h"
 
@@ -96,10 +97,10 @@ engine::Routine LevelDataManager::loadLevel(std::string number) {
     w.loadScene("Night_1_" + number, engine::LoadMode::Additive);
     co_return;
   }
-  // From lesson 5 on, half the launches run at dusk.
-  w.loadScene(alwaysByDay(number) || coin == 0 ? kDay : kDusk);
-  const char* prefix = run.isMissionMode ? "Mission_1_" : "Level_1_";
-  w.loadScene(prefix + number, engine::LoadMode::Additive);
+  // From lesson 5 on, half the launches run at dusk; a rain level always runs in the rain.
+  const std::string scene = (run.isMissionMode ? "Mission_1_" : "Level_1_") + number;
+  w.loadScene(levels::townSceneFor(scene, alwaysByDay(number) || coin == 0 ? kDay : kDusk));
+  w.loadScene(scene, engine::LoadMode::Additive);
 }
 
 void LevelDataManager::RestartFreeDrive() {

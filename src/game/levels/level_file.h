@@ -71,6 +71,7 @@ struct LevelFile {
   int timerSeconds = 0;  // 0: no clock
   bool timeTrial = false;
   bool instructor = true;
+  bool rain = false;  // driven by day in the rain town
 
   // Rules the level judges: every counting zone, and the seat belt that every level checks.
   int totalNoOfRules() const;

@@ -198,7 +198,7 @@ LevelFile parseLevelFile(const nlohmann::json& root, const std::string& source) 
   try {
     JsonFields file(source, root, "level");
     file.allowOnly({"format", "title", "page", "startup", "next", "start", "route", "spots",
-                    "rules", "timer", "timeTrial", "instructor"});
+                    "rules", "timer", "timeTrial", "instructor", "rain"});
     if (file.integer("format", 0, 0, kFormat) != kFormat) {
       file.fail("lacks 'format': 1");
     }
@@ -214,6 +214,7 @@ LevelFile parseLevelFile(const nlohmann::json& root, const std::string& source) 
     level.timerSeconds = file.integer("timer", 0, 0, kLongestTimer);
     level.timeTrial = file.flag("timeTrial", false);
     level.instructor = file.flag("instructor", true);
+    level.rain = file.flag("rain", false);
     if (level.timeTrial && level.timerSeconds == 0) {
       file.fail("is a time trial without a 'timer'");
     }

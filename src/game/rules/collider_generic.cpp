@@ -1,12 +1,28 @@
 // Keep-away places: a cyclist's side and a school bus's stop, each entry a road-sign penalty.
 #include "game/rules/collider_generic.h"
 
+#include <glm/glm.hpp>
+
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/object.h"
+#include "game/level/game_manager.h"
 #include "game/rules/zone_steps.h"
 #include "game/services/ad_show.h"
 
 namespace game {
+
+namespace {
+
+constexpr float kSetOffSpeed = 1.0f;  // m/s: the player's car is under way
+
+bool playerUnderWay() {
+  GameManager* gm = zone::manager();
+  return gm != nullptr && gm->myCarRigidbody &&
+         glm::length(gm->myCarRigidbody->velocity()) > kSetOffSpeed;
+}
+
+}  // namespace
 
 ColliderGeneric::ColliderGeneric() {
   action("DisableObj", [this](std::string_view) { DisableObj(); });
@@ -14,8 +30,13 @@ ColliderGeneric::ColliderGeneric() {
 
 void ColliderGeneric::start() {
   if (!isCycling) {
-    invoke("DisableObj", selfDestroyTime);
+    startRoutine(hideAfterSetOff());
   }
+}
+
+engine::Routine ColliderGeneric::hideAfterSetOff() {
+  co_await engine::WaitUntil{playerUnderWay};
+  invoke("DisableObj", selfDestroyTime);
 }
 
 void ColliderGeneric::DisableObj() {

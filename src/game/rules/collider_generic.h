@@ -1,8 +1,10 @@
 #pragma once
 // A place to keep away from: the space beside a cyclist, or a school bus's stop. Every entry
-// costs a road-sign penalty; it counts no rule. A school-bus stop goes away after a while, and
-// at once when the car has driven through it.
+// costs a road-sign penalty; it counts no rule. A school-bus stop goes away a while after the
+// player sets off (the bus does not leave while the player still reads the page before the
+// level), and at once when the car has driven through it.
 #include "engine/scene/component.h"
+#include "engine/time/routine.h"
 
 namespace game {
 
@@ -18,6 +20,9 @@ class ColliderGeneric : public engine::Component {
   void start() override;
   void onTriggerEnter(engine::Collider& other) override;
   void DisableObj();
+
+ private:
+  engine::Routine hideAfterSetOff();
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/ui/ui_text.h"
 #include "game/host/platform_services.h"
 #include "game/level/level_data_manager.h"
+#include "game/levels/level_weather.h"
 #include "game/screens/actions.h"
 #include "game/screens/grace_message.h"
 #include "game/screens/mode_unlock_popups.h"
@@ -133,7 +134,7 @@ std::string LevelSelect::EnvironmentFor(std::string_view levelNo, int coin) {
   }
   const bool firstLessons = levelNo == "Level_1_1" || levelNo == "Level_1_2" ||
                             levelNo == "Level_1_3" || levelNo == "Level_1_4";
-  return firstLessons || coin == 0 ? "roadsigns" : "roadsigns_dusk";
+  return levels::townSceneFor(levelNo, firstLessons || coin == 0 ? "roadsigns" : "roadsigns_dusk");
 }
 
 void LevelSelect::StartLevel(std::string_view levelNo) {

@@ -8,6 +8,7 @@
 #include "game/level/game_manager.h"
 #include "game/levels/current_level.h"
 #include "game/levels/level_loader.h"
+#include "game/levels/level_weather.h"
 #include "scenes/assets.h"
 #include "scenes/hud/hud_scene.h"
 #include "scenes/levels/level_build.h"
@@ -36,6 +37,7 @@ void configureManager(game::GameManager& gm, const LevelLayout& layout) {
   gm.startupText = file.startup.pick();
   gm.hasInstructor = file.instructor;
   gm.isFirstLevel = file.prefix == kFirstLessonPrefix && file.number == 1;
+  gm.isRaining = file.rain;
 }
 
 void buildCarSlot(engine::Scene& scene, const LevelLayout& layout, game::GameManager& gm) {
@@ -74,7 +76,9 @@ void registerLevelScenes(engine::SceneRegistry& registry, const std::filesystem:
   for (const auto& file : game::levels::levelFiles(assetRoot / game::levels::kLevelFolder)) {
     try {
       // Checked once here, so that a broken file is reported at start and never half-built.
-      game::levels::loadLevel(file, map);
+      if (game::levels::loadLevel(file, map).file.rain) {
+        game::levels::markRainLevel(file.stem().string());
+      }
     } catch (const game::levels::LevelError& error) {
       spdlog::error("level refused: {}", error.what());
       continue;

@@ -71,6 +71,7 @@ TEST(LevelFilesTest, EveryShippedLevelLoadsAndItsRoutePlans) {
 struct RoutePass {
   float distance = 1e9f;
   glm::vec2 travel{0};
+  std::size_t point = 0;
 };
 
 RoutePass passBy(const map::Route& route, glm::vec2 where) {
@@ -80,7 +81,7 @@ RoutePass passBy(const map::Route& route, glm::vec2 where) {
     const glm::vec2 b = map::ground(route.points[i]);
     const float d = glm::distance(a, where);
     if (d < best.distance && glm::distance(a, b) > 0.1f) {
-      best = {d, glm::normalize(b - a)};
+      best = {d, glm::normalize(b - a), i - 1};
     }
   }
   return best;
@@ -103,6 +104,29 @@ TEST(LevelFilesTest, EveryZoneSignByTheRouteFacesTheCarThatDrivesIt) {
         EXPECT_LT(glm::dot(map::directionOf(sign.facing), pass.travel), 0.0f)
             << file.filename().string() << " rule " << zone.line.index + 1 << " (" << zone.line.zone
             << ") " << sign.picture;
+      }
+    }
+  }
+}
+
+TEST(LevelFilesTest, EveryZoneSignByTheRouteStandsAheadOfTheStart) {
+  // A player reads a rule before being judged by it: its sign stands far enough up the road
+  // from the start to be seen in the view ahead, not beside or behind the car.
+  constexpr float kBesideRoute = 12.0f;  // m: across a street and its pavement
+  constexpr float kReadAhead = 15.0f;    // m along the route from the start
+  scenes::tasks::registerTaskKinds();
+  scenes::traffic::registerRoadUserKinds();
+  for (const auto& file : levelFiles(kAssets / kLevelFolder)) {
+    const LevelLayout level = loadLevel(file, town());
+    for (const PlacedZone& zone : level.zones) {
+      for (const SignPost& sign : zone.signs) {
+        const RoutePass pass = passBy(level.route, map::ground(sign.base));
+        if (pass.distance > kBesideRoute) {
+          continue;
+        }
+        EXPECT_GE(static_cast<float>(pass.point) * map::Route::kSpacing, kReadAhead)
+            << file.filename().string() << " rule " << zone.line.index + 1 << " (" << zone.line.zone
+            << ") " << sign.picture << " stands " << pass.point << " m from the start";
       }
     }
   }

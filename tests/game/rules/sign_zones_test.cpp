@@ -95,6 +95,27 @@ TEST_P(SignZoneTest, Pass) {
       c.state == State::GAMELOSE);
 }
 
+// A school-bus stop waits for the player: it stays while the player reads the page and stands,
+// and hides itself a while after the car sets off.
+TEST_F(SignZoneTest, ASchoolBusStopLivesFromThePlayersSetOff) {
+  constexpr double kStanding = 30;  // s: longer than the stop lives once the car moves
+  loadLevel({{60, false, ""}});
+  world->create("HUD").add<UIManager>();
+  touch();
+  addZone([](engine::Object& z) { z.add<ColliderGeneric>(); });
+  engine::Object* stop = world->find("Zone");
+  ASSERT_NE(stop, nullptr);
+  run(kStanding);
+  EXPECT_TRUE(stop->activeSelf()) << "gone before the player moved";
+  carBody().setVelocity({2, 0, 0});
+  run(kFrame * 3);
+  carBody().setVelocity({0, 0, 0});
+  run(ColliderGeneric::kSelfDestroySeconds - 1.0);
+  EXPECT_TRUE(stop->activeSelf());
+  run(2.0);
+  EXPECT_FALSE(stop->activeSelf());
+}
+
 auto noEntry = [](engine::Object& z) { z.add<OneWay>(); };
 auto instantNoEntry = [](engine::Object& z) { z.add<OneWay>().instantGameOver = true; };
 

@@ -83,10 +83,10 @@ TEST(TownLimitSigns, LevelLimitsTakeDownTheTownSignsTheyContradictAndNoOthers) {
     EXPECT_LT(taken, static_cast<long>(kit.limitSigns.size()) / 4);
   }
   EXPECT_GT(levelsWithLimits, 50);
-  // Without the take-down the clash is real: lesson 6's 15 stands before the town's 25.
-  const auto lesson6 =
-      levels::loadLevel(assetRoot() / levels::kLevelFolder / "Level_1_6.json", kit.map);
-  EXPECT_GT(clashes(kit, lesson6, none), 0);
+  // Without the take-down the clash is real: lesson 10's 15 on Elm St stands before the town's 25.
+  const auto lesson10 =
+      levels::loadLevel(assetRoot() / levels::kLevelFolder / "Level_1_10.json", kit.map);
+  EXPECT_GT(clashes(kit, lesson10, none), 0);
 }
 
 }  // namespace
