@@ -1,13 +1,18 @@
 // The page before a level: its title, what to do, and the signs it judges, with the button that
 // starts the drive. Both languages come from the level file.
+#include <algorithm>
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "engine/scene/object.h"
 #include "engine/ui/ui_style.h"
 #include "game/hud/in_game_hud.h"
 #include "game/services/ad_show.h"
+#include "scenes/assets.h"
 #include "scenes/levels/level_build.h"
+#include "scenes/levels/picture_lettering.h"
 #include "scenes/ui_kit.h"
 
 namespace scenes::levels {
@@ -21,6 +26,7 @@ constexpr glm::vec2 kCardSize{620, 420};
 constexpr float kSignIcon = 72;
 constexpr float kSignGap = 16;
 constexpr int kMostSigns = 5;
+constexpr float kCapCentre = 0.36f;  // of the font size: from a line's baseline up to its middle
 
 // The distinct sign pictures of the level, in the order its rules name them.
 std::vector<std::string> signsOf(const game::levels::LevelLayout& layout) {
@@ -36,12 +42,43 @@ std::vector<std::string> signsOf(const game::levels::LevelLayout& layout) {
   return pictures;
 }
 
+PictureText wordsOf(const std::string& picture) {
+  std::ifstream in(assets().picture(picture));
+  std::stringstream source;
+  source << in.rdbuf();
+  return pictureText(source.str());
+}
+
+// The picture loader draws an SVG's shapes but not its text, which left a limit board on this
+// page a blank plate; the board's lines are laid over it as texts where the picture puts them.
+void letterIcon(engine::Object& icon, const std::string& picture) {
+  const PictureText text = wordsOf(picture);
+  if (text.lines.empty() || text.width <= 0 || text.height <= 0) {
+    return;
+  }
+  const float scale = std::min(kSignIcon / text.width, kSignIcon / text.height);
+  const glm::vec2 corner{(kSignIcon - text.width * scale) / 2,
+                         (kSignIcon - text.height * scale) / 2};
+  for (const PictureWords& line : text.lines) {
+    const float size = line.size * scale;
+    const glm::vec2 middle = corner + glm::vec2(line.x, line.y - line.size * kCapCentre) * scale -
+                             glm::vec2(0, size / 2);
+    engine::Object& row =
+        ui::rect(icon, "Words", ui::kTopLeft, {middle.x - text.width * scale / 2, middle.y},
+                 {text.width * scale, size});
+    const glm::vec4 colour{line.colour.r / 255.0f, line.colour.g / 255.0f, line.colour.b / 255.0f,
+                           1};
+    ui::text(row, line.text, {size, colour, true});
+  }
+}
+
 void addSignRow(engine::Object& card, const std::vector<std::string>& pictures) {
   const float width = static_cast<float>(pictures.size()) * (kSignIcon + kSignGap) - kSignGap;
   for (std::size_t i = 0; i < pictures.size(); ++i) {
     const float x = -width / 2 + kSignIcon / 2 + static_cast<float>(i) * (kSignIcon + kSignGap);
     engine::Object& icon = ui::rect(card, "Sign", ui::kBottom, {x, -120}, {kSignIcon, kSignIcon});
     ui::picture(icon, pictures[i]);
+    letterIcon(icon, pictures[i]);
   }
 }
 
