@@ -26,6 +26,13 @@ constexpr float kPriorityLook = 35.0f;     // m up a priority arm it checks befo
 constexpr float kConflictDistance = 2.6f;  // m: turn paths nearer than this cross
 constexpr float kSpawnClearance = 14.0f;   // m to any other car when placed
 constexpr int kSpawnTries = 400;
+// A car under way (the player's) is given way to: a turn is not begun when the car would cross
+// its path before the turn is cleared. Its way is seen as a straight line at its speed.
+constexpr float kMovingObstacle = 1.0f;    // m/s: slower than this a car is taken as standing
+constexpr float kFootSeconds = 0.5f;       // s between the places along that line looked at
+constexpr float kClearLead = 1.5f;         // s to pull away before the turn is driven
+constexpr float kLongestForesight = 6.0f;  // s: farther ahead it may still stop or turn off
+constexpr float kCrossingReach = TrafficSim::kCarWidth + 0.5f;  // m between the two middles
 
 float lengthOf(const map::Polyline& path) {
   return path.length();
@@ -237,6 +244,42 @@ bool TrafficSim::conflictsWithTurn(int turn, std::size_t self) const {
   return false;
 }
 
+bool TrafficSim::turnsCross(int a, int b) const {
+  const auto& crossing = conflicts_[static_cast<std::size_t>(a)];
+  return std::find(crossing.begin(), crossing.end(), b) != crossing.end();
+}
+
+bool TrafficSim::obstacleComing(int turn, std::size_t self) const {
+  const map::Polyline& path = map_.turns()[static_cast<std::size_t>(turn)].path;
+  const Bounds& bounds = turnBounds_[static_cast<std::size_t>(turn)];
+  const float foresight = std::min(kLongestForesight, kClearLead + path.length() / kTurnSpeed);
+  const Agent& me = agents_[self];
+  const glm::vec2 heading = map::directionOf(me.heading);
+  for (const Obstacle& o : obstacles_) {
+    const float speed = glm::length(o.velocity);
+    if (speed < kMovingObstacle) {
+      continue;
+    }
+    // One following this car in its lane is waited for once it is in the way, not before.
+    if (glm::dot(o.position - map::ground(me.position), heading) < 0 &&
+        glm::dot(o.velocity, heading) > 0) {
+      continue;
+    }
+    if (glm::distance(o.position, bounds.centre) >
+        bounds.radius + kCrossingReach + speed * foresight) {
+      continue;
+    }
+    for (float t = kFootSeconds; t <= foresight; t += kFootSeconds) {
+      const glm::vec2 there = o.position + o.velocity * t;
+      if (glm::distance(there, bounds.centre) < bounds.radius + kCrossingReach &&
+          path.nearest(there).distance < kCrossingReach) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 bool TrafficSim::priorityTrafficComing(int turn, std::size_t self) const {
   const map::Turn& mine = map_.turns()[static_cast<std::size_t>(turn)];
   const map::Junction& junction = map_.junctions()[static_cast<std::size_t>(mine.junction)];
@@ -314,7 +357,8 @@ bool TrafficSim::mayEnter(std::size_t index) const {
     case map::Control::None:
       break;
   }
-  return !conflictsWithTurn(a.next, index) && exitHasRoom(a.next, index);
+  return !conflictsWithTurn(a.next, index) && exitHasRoom(a.next, index) &&
+         !obstacleComing(a.next, index);
 }
 
 float TrafficSim::limitAhead(std::size_t index, float speed) const {

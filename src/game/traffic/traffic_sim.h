@@ -39,8 +39,9 @@ struct Agent {
 struct Obstacle {
   glm::vec2 position{0};
   float radius = 1;
-  glm::vec2 axis{0, 1};  // unit, on the ground
-  float halfLength = 0;  // m
+  glm::vec2 axis{0, 1};   // unit, on the ground
+  float halfLength = 0;   // m
+  glm::vec2 velocity{0};  // m/s on the ground: where a car under way will be in a moment
 
   // Metres from `p` to the obstacle's middle line (0 on it).
   float distanceTo(const glm::vec2& p) const;
@@ -85,6 +86,9 @@ class TrafficSim {
   const TrafficEvents& events() const { return events_; }
   double time() const { return time_; }
   const map::MapModel& map() const { return map_; }
+  // True when turns `a` and `b` of one junction cross or merge, so that one must wait for the
+  // other; turns out of one lane follow each other and never cross.
+  bool turnsCross(int a, int b) const;
 
  private:
   const map::Polyline& pathOf(const Agent& a) const;
@@ -93,6 +97,8 @@ class TrafficSim {
   bool mayEnter(std::size_t index) const;
   bool conflictsWithTurn(int turn, std::size_t self) const;
   bool priorityTrafficComing(int turn, std::size_t self) const;
+  // A car under way that would cross the turn's path before this one has cleared it.
+  bool obstacleComing(int turn, std::size_t self) const;
   bool exitHasRoom(int turn, std::size_t self) const;
   int chooseTurn(int lane);
   void advance(Agent& a, float distance);
