@@ -7,6 +7,7 @@
 
 #include "app/game_host.h"
 #include "driver/challenges.h"
+#include "driver/give_way.h"
 #include "driver/lamps.h"
 #include "driver/level_plan.h"
 #include "driver/path_follower.h"
@@ -295,6 +296,7 @@ bool Drive::step(double dt) {
   Controls controls = decide(view, body, static_cast<float>(dt));
   if (options_.lawful) {
     yieldToRoadUsers(roadUsersOf(game_.world()), view, controls);
+    giveWayAtJunctions(game_.world(), plan_.entries, follower_.progressMetres(), view, controls);
   }
   if (const char* pay = options_.lawful ? waitAtTasks(game_.world(), view, controls) : nullptr)
     tapOnce(pay);
