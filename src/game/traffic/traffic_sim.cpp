@@ -32,6 +32,10 @@ constexpr float kMovingObstacle = 1.0f;    // m/s: slower than this a car is tak
 constexpr float kFootSeconds = 0.5f;       // s between the places along that line looked at
 constexpr float kClearLead = 1.5f;         // s to pull away before the turn is driven
 constexpr float kLongestForesight = 6.0f;  // s: farther ahead it may still stop or turn off
+// A car turning left across the oncoming lanes lets the oncoming cars this near go first.
+constexpr float kMovingOncoming = 0.5f;  // m/s: slower than this one is taken as standing
+constexpr float kOncomingSeconds = 4.0f;
+constexpr float kOncomingMetres = 8.0f;
 constexpr float kCrossingReach = TrafficSim::kCarWidth + 0.5f;  // m between the two middles
 
 float lengthOf(const map::Polyline& path) {
@@ -280,6 +284,38 @@ bool TrafficSim::obstacleComing(int turn, std::size_t self) const {
   return false;
 }
 
+bool TrafficSim::oncomingComing(int turn, std::size_t self) const {
+  const map::Turn& mine = map_.turns()[static_cast<std::size_t>(turn)];
+  if (mine.kind != map::TurnKind::Left && mine.kind != map::TurnKind::UTurn) {
+    return false;
+  }
+  const map::Junction& junction = map_.junctions()[static_cast<std::size_t>(mine.junction)];
+  const map::Control own = junction.arms[static_cast<std::size_t>(mine.fromArm)].control;
+  for (std::size_t i = 0; i < agents_.size(); ++i) {
+    const Agent& other = agents_[i];
+    // Only a car under way is waited for: one standing at its line may be waiting for this one.
+    if (i == self || other.turn != map::kNone || other.next == map::kNone ||
+        other.speed < kMovingOncoming) {
+      continue;
+    }
+    const map::Turn& theirs = map_.turns()[static_cast<std::size_t>(other.next)];
+    if (theirs.junction != mine.junction || theirs.kind == map::TurnKind::Left ||
+        theirs.kind == map::TurnKind::UTurn ||
+        junction.arms[static_cast<std::size_t>(theirs.fromArm)].control != own ||
+        !turnsCross(turn, other.next)) {
+      continue;
+    }
+    if (own == map::Control::Signal && signals_ && signals_(mine.junction, theirs.fromArm) == 0) {
+      continue;  // it stops at its own red
+    }
+    const float toLine = lengthOf(pathOf(other)) - other.along;
+    if (toLine < std::max(kOncomingMetres, other.speed * kOncomingSeconds)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 bool TrafficSim::priorityTrafficComing(int turn, std::size_t self) const {
   const map::Turn& mine = map_.turns()[static_cast<std::size_t>(turn)];
   const map::Junction& junction = map_.junctions()[static_cast<std::size_t>(mine.junction)];
@@ -339,7 +375,7 @@ bool TrafficSim::mayEnter(std::size_t index) const {
     case map::Control::Signal: {
       const int state = signals_ ? signals_(turn.junction, turn.fromArm) : 2;
       const bool cannotStop = a.speed * a.speed / (2 * kHardBrake) > toLine;
-      if (state == 0 || (state == 1 && !cannotStop)) {
+      if (state == 0 || (state == 1 && !cannotStop) || oncomingComing(a.next, index)) {
         return false;
       }
       break;
@@ -355,6 +391,9 @@ bool TrafficSim::mayEnter(std::size_t index) const {
       }
       break;
     case map::Control::None:
+      if (oncomingComing(a.next, index)) {
+        return false;
+      }
       break;
   }
   return !conflictsWithTurn(a.next, index) && exitHasRoom(a.next, index) &&

@@ -1,10 +1,10 @@
 #pragma once
 // Town traffic as a simulation of its own, on the map's lanes and turns: cars keep their
 // distance, slow for curves, stop at red and amber lights and at stop lines, give way to the
-// arms that have priority, never enter a junction while a crossing move is in it or the lane
-// beyond is full, and wait for whatever stands in their way (the player's car, people on a
-// crossing). It knows no scene objects, so it can run minutes of town in a test; TrafficSystem
-// puts it into a level.
+// arms that have priority and, turning left, to oncoming cars, never enter a junction while a
+// crossing move is in it or the lane beyond is full, and wait for whatever stands in their way (the
+// player's car, people on a crossing). It knows no scene objects, so it can run minutes of town in
+// a test; TrafficSystem puts it into a level.
 #include <glm/glm.hpp>
 
 #include <cstdint>
@@ -97,6 +97,8 @@ class TrafficSim {
   bool mayEnter(std::size_t index) const;
   bool conflictsWithTurn(int turn, std::size_t self) const;
   bool priorityTrafficComing(int turn, std::size_t self) const;
+  // Turning left: an oncoming car going straight on or right that is about to reach the junction.
+  bool oncomingComing(int turn, std::size_t self) const;
   // A car under way that would cross the turn's path before this one has cleared it.
   bool obstacleComing(int turn, std::size_t self) const;
   bool exitHasRoom(int turn, std::size_t self) const;

@@ -1,6 +1,7 @@
-// Town cars give way to the player's car driving on: at every junction of the real map, a car
-// about to turn left across the oncoming lane waits at its line for the player coming straight
-// on, rather than begin the turn and stand across the player's way.
+// Town cars turning left give way: at every junction of the real map, a car about to turn left
+// across the oncoming lane waits at its line for the player's car coming straight on, rather
+// than begin the turn and stand across the player's way, and lets an oncoming town car by
+// rather than make it stop.
 #include <gtest/gtest.h>
 
 #include <glm/glm.hpp>
@@ -115,6 +116,67 @@ TEST(TrafficGivesWay, ToThePlayerComingStraightOnBeforeTurningLeft) {
     EXPECT_TRUE(turned) << "the town car never turned";
     EXPECT_LT(longestStand, kLongestStand) << "the town car stood across the player's way";
   }
+}
+
+// Puts car `index` on `lane`, `before` metres short of its end, about to take `next`.
+void putOn(TrafficSim& sim, std::size_t index, int lane, float before, int next, float speed) {
+  const map::Polyline& path = sim.map().lanes()[static_cast<std::size_t>(lane)].path;
+  Agent& car = sim.agent(index);
+  car.lane = lane;
+  car.turn = map::kNone;
+  car.next = next;
+  car.along = path.length() - before;
+  car.position = path.pointAt(car.along);
+  car.heading = map::headingOf(path.directionAt(car.along));
+  car.speed = speed;
+  car.cruise = std::max(car.cruise, speed);
+}
+
+bool signsOrNone(const map::MapModel& map, const map::Turn& turn) {
+  const map::Control control = map.junctions()[static_cast<std::size_t>(turn.junction)]
+                                   .arms[static_cast<std::size_t>(turn.fromArm)]
+                                   .control;
+  return control == map::Control::None || control == map::Control::Signal;
+}
+
+TEST(TrafficGivesWay, ToOncomingTownCarsBeforeTurningLeft) {
+  const map::MapModel& map = town();
+  int met = 0;
+  for (const Meeting& meeting : meetings(map)) {
+    const map::Turn& left = map.turns()[static_cast<std::size_t>(meeting.left)];
+    const map::Turn& straight = map.turns()[static_cast<std::size_t>(meeting.oncoming)];
+    if (!signsOrNone(map, left) || !signsOrNone(map, straight)) {
+      continue;  // at a stop sign both stop anyway
+    }
+    SCOPED_TRACE(map.junctions()[static_cast<std::size_t>(left.junction)].name);
+    ++met;
+    TrafficSim sim(map, 1);
+    ASSERT_EQ(sim.spawn(2, [](const glm::vec3&) { return true; }), 2);
+    putOn(sim, 0, left.fromLane, kCarBefore, meeting.left, kCarSpeed);
+    putOn(sim, 1, straight.fromLane, kPlayerBefore, meeting.oncoming, kPlayerSpeed);
+    float slowest = kPlayerSpeed;
+    float leftAt = -1;
+    float straightAt = -1;
+    for (float t = 0; t < kSeconds; t += kStep) {
+      sim.step(kStep);
+      const Agent& turner = sim.agents()[0];
+      const Agent& oncoming = sim.agents()[1];
+      if (leftAt < 0 && turner.turn == meeting.left) {
+        leftAt = t;
+      }
+      if (straightAt < 0 && oncoming.turn == meeting.oncoming) {
+        straightAt = t;
+      }
+      if (straightAt < 0 || oncoming.turn == meeting.oncoming) {
+        slowest = std::min(slowest, oncoming.speed);
+      }
+    }
+    EXPECT_GE(straightAt, 0) << "the oncoming car never crossed";
+    EXPECT_GT(leftAt, straightAt) << "the car turning left went first";
+    // Over the junction without being made to stop for the car turning left.
+    EXPECT_GT(slowest, kCarSpeed) << "the oncoming car had to stop";
+  }
+  EXPECT_GT(met, 3);
 }
 
 }  // namespace
