@@ -85,7 +85,8 @@ bool mustGiveWay(engine::World& world, const game::traffic::TrafficSim& sim, int
 }  // namespace
 
 void giveWayAtJunctions(engine::World& world, const std::vector<JunctionEntry>& entries,
-                        float progressMetres, const CarView& car, Controls& controls) {
+                        float progressMetres, float nextStopMetres, const CarView& car,
+                        Controls& controls) {
   if (controls.reverse) {
     return;
   }
@@ -93,7 +94,8 @@ void giveWayAtJunctions(engine::World& world, const std::vector<JunctionEntry>& 
   auto next = std::find_if(entries.begin(), entries.end(), [&](const JunctionEntry& entry) {
     return entry.lineMetres > progressMetres;
   });
-  if (next == entries.end() || next->lineMetres - progressMetres > kLookAhead) {
+  if (next == entries.end() || next->lineMetres - progressMetres > kLookAhead ||
+      nextStopMetres < next->lineMetres - kShortOfLine) {
     return;
   }
   bool giveWay = false;

@@ -22,8 +22,11 @@ struct JunctionEntry {
 };
 
 // Lifts off or brakes while a town car has the right of way over the next junction entry ahead.
-// `progressMetres` is the front axle's progress along the path.
+// `progressMetres` is the front axle's progress along the path, `nextStopMetres` where the path
+// next asks the car to stand (a stop line): a stop short of the line is made first, and the car
+// then gives way from there rather than pull off and stop again.
 void giveWayAtJunctions(engine::World& world, const std::vector<JunctionEntry>& entries,
-                        float progressMetres, const CarView& car, Controls& controls);
+                        float progressMetres, float nextStopMetres, const CarView& car,
+                        Controls& controls);
 
 }  // namespace probe
