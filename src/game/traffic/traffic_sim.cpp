@@ -126,6 +126,14 @@ const map::Polyline& TrafficSim::pathOf(const Agent& a) const {
   return map_.lanes()[static_cast<std::size_t>(a.lane)].path;
 }
 
+int crossingTurnOf(const Agent& a) {
+  return a.turn != map::kNone ? a.turn : a.committed ? a.next : map::kNone;
+}
+
+float TrafficSim::holdAt(const Agent& a) const {
+  return std::max(0.0f, lengthOf(pathOf(a)) - kCarLength / 2);
+}
+
 int TrafficSim::chooseTurn(int lane) {
   const auto& outs = map_.lanes()[static_cast<std::size_t>(lane)].turnsOut;
   std::vector<int> ways;
@@ -226,11 +234,12 @@ float TrafficSim::desiredSpeed(const Agent& a) const {
 bool TrafficSim::conflictsWithTurn(int turn, std::size_t self) const {
   const auto& crossing = conflicts_[static_cast<std::size_t>(turn)];
   for (std::size_t i = 0; i < agents_.size(); ++i) {
-    const Agent& other = agents_[i];
-    if (i == self || other.turn == map::kNone) {
+    // A car whose nose is over its line is as good as in its turn.
+    const int theirs = crossingTurnOf(agents_[i]);
+    if (i == self || theirs == map::kNone) {
       continue;
     }
-    if (std::find(crossing.begin(), crossing.end(), other.turn) != crossing.end()) {
+    if (std::find(crossing.begin(), crossing.end(), theirs) != crossing.end()) {
       return true;
     }
   }
@@ -370,7 +379,7 @@ bool TrafficSim::mayEnter(std::size_t index) const {
   const map::Turn& turn = map_.turns()[static_cast<std::size_t>(a.next)];
   const map::Junction& junction = map_.junctions()[static_cast<std::size_t>(turn.junction)];
   const map::Control control = junction.arms[static_cast<std::size_t>(turn.fromArm)].control;
-  const float toLine = lengthOf(pathOf(a)) - a.along;
+  const float toLine = holdAt(a) - a.along;
   switch (control) {
     case map::Control::Signal: {
       const int state = signals_ ? signals_(turn.junction, turn.fromArm) : 2;
@@ -457,8 +466,8 @@ float TrafficSim::limitAhead(std::size_t index, float speed) const {
     }
   }
   // The line ahead matters once it is nearer than anything else that limits the car.
-  const float toLine = lengthOf(pathOf(a)) - a.along - 0.5f + kGap;
-  if (a.turn == map::kNone && toLine < free && !mayEnter(index)) {
+  const float toLine = holdAt(a) - a.along - 0.5f + kGap;
+  if (a.turn == map::kNone && !a.committed && toLine < free && !mayEnter(index)) {
     free = toLine;
   }
   return free;
@@ -476,6 +485,7 @@ void TrafficSim::advance(Agent& a, float distance) {
       a.turn = map::kNone;
       a.next = chooseTurn(a.lane);
       a.hasStopped = false;
+      a.committed = false;
       a.stoppedAt = 0;
       a.along = over;
       const map::Lane& l = map_.lanes()[static_cast<std::size_t>(a.lane)];
@@ -525,11 +535,14 @@ void TrafficSim::step(float dt) {
       a.hasStopped = a.hasStopped || a.stoppedAt >= kStopWait;
     }
     float move = a.speed * dt;
-    if (a.turn == map::kNone && a.along + move > lengthOf(pathOf(a))) {
+    // Whether to go on is settled as the nose reaches the line, so a car that waits stands
+    // behind the line rather than half over it, in the way of the cars turning across it.
+    if (a.turn == map::kNone && !a.committed && a.along + move > holdAt(a)) {
       if (!mayEnter(i)) {
-        move = std::max(0.0f, lengthOf(pathOf(a)) - a.along);
+        move = std::max(0.0f, holdAt(a) - a.along);
         a.speed = 0;
       } else if (a.next != map::kNone) {
+        a.committed = true;
         const map::Turn& turn = map_.turns()[static_cast<std::size_t>(a.next)];
         if (signals_ &&
             map_.junctions()[static_cast<std::size_t>(turn.junction)]

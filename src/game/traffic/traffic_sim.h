@@ -26,11 +26,12 @@ struct Agent {
   double stoppedAt = 0;   // seconds the line stop began (stop signs)
   bool hasStopped = false;
   glm::vec3 position{0};
-  float heading = 0;     // degrees
-  float brake = 0;       // 0..1, how hard it brakes (for the lamps)
-  int blinker = 0;       // -1 left, 1 right, 0 none
-  bool waiting = false;  // held by a light, a line or a queue
-  bool held = false;     // stopped from outside (a stop marker); it stands until released
+  float heading = 0;       // degrees
+  float brake = 0;         // 0..1, how hard it brakes (for the lamps)
+  int blinker = 0;         // -1 left, 1 right, 0 none
+  bool waiting = false;    // held by a light, a line or a queue
+  bool held = false;       // stopped from outside (a stop marker); it stands until released
+  bool committed = false;  // its nose has passed the line: it drives on into the junction
 };
 
 // Something traffic must not drive into: the player's car, a walker. A round one, or a long one
@@ -54,6 +55,9 @@ struct Obstacle {
   static constexpr float kCarRoom = 2.6f;        // m kept from a car's middle line
   static constexpr float kCarHalfLength = 1.2f;  // m of that line either side of its middle
 };
+
+// The turn a car is driving, or has committed itself to with its nose over the line; kNone.
+int crossingTurnOf(const Agent& a);
 
 struct TrafficEvents {
   int redLightsRun = 0;  // entries into a junction against a red light (must stay 0)
@@ -92,6 +96,8 @@ class TrafficSim {
 
  private:
   const map::Polyline& pathOf(const Agent& a) const;
+  // Metres along its lane where a car waiting at the line stands: nose at the line, never over.
+  float holdAt(const Agent& a) const;
   float desiredSpeed(const Agent& a) const;
   float limitAhead(std::size_t index, float speed) const;
   bool mayEnter(std::size_t index) const;

@@ -1,7 +1,7 @@
 // Town cars turning left give way: at every junction of the real map, a car about to turn left
 // across the oncoming lane waits at its line for the player's car coming straight on, rather
-// than begin the turn and stand across the player's way, and lets an oncoming town car by
-// rather than make it stop.
+// than begin the turn and stand across the player's way (or wait with its nose over the line),
+// and lets an oncoming town car by rather than make it stop.
 #include <gtest/gtest.h>
 
 #include <glm/glm.hpp>
@@ -101,6 +101,7 @@ TEST(TrafficGivesWay, ToThePlayerComingStraightOnBeforeTurningLeft) {
     bool turned = false;
     float standing = 0;
     float longestStand = 0;
+    float overTheLine = -1e9f;  // m the nose of the waiting car stands past its line
     for (float t = 0; t < kSeconds; t += kStep) {
       const float along = std::min(t * kPlayerSpeed, way.length());
       const glm::vec2 direction = way.directionAt(along);
@@ -110,11 +111,17 @@ TEST(TrafficGivesWay, ToThePlayerComingStraightOnBeforeTurningLeft) {
       sim.step(kStep);
       const Agent& a = sim.agents()[0];
       turned = turned || a.turn == meeting.left;
+      if (a.lane == left.fromLane && a.turn == map::kNone && a.speed < kStanding) {
+        overTheLine = std::max(overTheLine, a.along + TrafficSim::kCarLength / 2 - lane.length());
+      }
       standing = a.turn == meeting.left && a.speed < kStanding ? standing + kStep : 0;
       longestStand = std::max(longestStand, standing);
     }
     EXPECT_TRUE(turned) << "the town car never turned";
     EXPECT_LT(longestStand, kLongestStand) << "the town car stood across the player's way";
+    // Where it waited, it stood behind its line: a nose over it is in the way of cars turning
+    // across.
+    EXPECT_LE(overTheLine, 0.01f);
   }
 }
 

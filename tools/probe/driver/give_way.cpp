@@ -58,9 +58,9 @@ bool mustGiveWay(engine::World& world, const game::traffic::TrafficSim& sim, int
   const game::map::MapModel& map = sim.map();
   const game::map::Turn& mine = map.turns()[static_cast<std::size_t>(turn)];
   for (const game::traffic::Agent& agent : sim.agents()) {
-    if (agent.turn != game::map::kNone) {
+    if (const int crossing = game::traffic::crossingTurnOf(agent); crossing != game::map::kNone) {
       // Already crossing the driver's way: let it clear.
-      if (agent.speed > kMovingSpeed && sim.turnsCross(turn, agent.turn)) {
+      if (agent.speed > kMovingSpeed && sim.turnsCross(turn, crossing)) {
         return true;
       }
       continue;
