@@ -31,6 +31,14 @@ Stretch stretchOf(const map::MapModel& map, const levels::RuleLine& line, float 
   s.start = s.forward ? from : to;
   s.end = s.forward ? to : from;
   s.segment = levels::segmentAt(map, road, s.start);
+  if (s.segment == map::kNone) {
+    // The stretch begins inside a junction: its first piece of road is the one travel reaches
+    // first beyond it.
+    const auto open = levels::openStretches(map, road, std::min(from, to), std::max(from, to));
+    if (!open.empty()) {
+      s.segment = s.forward ? open.front().segment : open.back().segment;
+    }
+  }
   return s;
 }
 
@@ -74,6 +82,19 @@ map::Polyline onLane(const map::MapModel& map, const levels::RuleLine& line, flo
   return alongLane(s, outerLane(map, s), offset);
 }
 
+// Points `offset` metres right of the road's centre line (in its own direction), `lift` above
+// it, from where the stretch's travel begins to where it ends.
+map::Polyline alongCentre(const Stretch& s, float offset, float lift) {
+  const float length = std::abs(s.end - s.start);
+  const int steps = std::max(1, static_cast<int>(std::ceil(length / kPathStep)));
+  std::vector<glm::vec3> points;
+  for (int i = 0; i <= steps; ++i) {
+    const float along = s.start + (s.end - s.start) * static_cast<float>(i) / steps;
+    points.push_back(s.road->centre.offsetPointAt(along, offset) + glm::vec3(0, lift, 0));
+  }
+  return map::Polyline(std::move(points));
+}
+
 float pavementOffset(const map::CrossSection& section, bool forward) {
   const float kerb = levels::kerbOffset(section, forward);
   const float out = section.kerb + section.verge + std::max(section.pavement, 1.0f) / 2;
@@ -97,7 +118,10 @@ map::Polyline cyclePath(const map::MapModel& map, const levels::RuleLine& line) 
   if (lane == nullptr) {
     return {};
   }
-  return onLane(map, line, lane->width / 2 - kCycleFromEdge);
+  // Along the road's centre line rather than one lane's path, so that the ride goes on over the
+  // junctions of the stretch instead of ending where the first piece of road does.
+  const float towardKerb = lane->width / 2 - kCycleFromEdge;
+  return alongCentre(s, lane->offset + (s.forward ? towardKerb : -towardKerb), 0);
 }
 
 map::Polyline pavementPath(const map::MapModel& map, const levels::RuleLine& line) {
@@ -105,16 +129,7 @@ map::Polyline pavementPath(const map::MapModel& map, const levels::RuleLine& lin
   if (s.road == nullptr) {
     return {};
   }
-  const float offset = pavementOffset(s.road->section, s.forward);
-  const float length = std::abs(s.end - s.start);
-  const int steps = std::max(1, static_cast<int>(std::ceil(length / kPathStep)));
-  std::vector<glm::vec3> points;
-  for (int i = 0; i <= steps; ++i) {
-    const float along = s.start + (s.end - s.start) * static_cast<float>(i) / steps;
-    points.push_back(s.road->centre.offsetPointAt(along, offset) +
-                     glm::vec3(0, map::kKerbHeight, 0));
-  }
-  return map::Polyline(std::move(points));
+  return alongCentre(s, pavementOffset(s.road->section, s.forward), map::kKerbHeight);
 }
 
 map::Polyline thereAndBack(const map::Polyline& path) {

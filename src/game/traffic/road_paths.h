@@ -1,8 +1,9 @@
 #pragma once
 // Where a road user that a level line places goes: the outer lane of the judged direction, the
 // pavement beside it, the cycling line near its kerb, or a walk across the road. Each path runs
-// the way the judged traffic travels, between the line's two distances along the road, on the
-// piece of road where the stretch begins.
+// the way the judged traffic travels, between the line's two distances along the road. Lane paths
+// keep to the piece of road where the stretch begins; the cycling line and the pavement run on
+// over the junctions to the stretch's end.
 #include <glm/glm.hpp>
 
 #include "game/levels/level_file.h"

@@ -85,17 +85,19 @@ void SmartPedestrian::update() {
         timer = kRecheckSeconds;
       }
     }
-    return;
-  }
-  if (waypointsContainer && waypointsContainer->size() > 0) {
+  } else if (waypointsContainer && waypointsContainer->size() > 0) {
     const glm::vec3 target = waypointsContainer->point(static_cast<std::size_t>(currentWaypoint));
     if (glm::distance(map::ground(target), map::ground(object().position())) < kReachedMetres) {
       currentWaypoint = (currentWaypoint + 1) % static_cast<int>(waypointsContainer->size());
       face(currentWaypoint);
     }
   }
+  // Asleep, its second starts again on every frame the car is far: it wakes a second after the
+  // car has come back near.
   if (!isTrain && distanceToCar(object()) > kAwakeMetres) {
-    wake(false);
+    if (timer <= 0) {
+      wake(false);
+    }
     timer = kRecheckSeconds;
   }
 }

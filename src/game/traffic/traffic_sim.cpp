@@ -26,6 +26,17 @@ constexpr float kPriorityLook = 35.0f;     // m up a priority arm it checks befo
 constexpr float kConflictDistance = 2.6f;  // m: turn paths nearer than this cross
 constexpr float kSpawnClearance = 14.0f;   // m to any other car when placed
 constexpr int kSpawnTries = 400;
+// A car under way (the player's) is given way to: a turn is not begun when the car would cross
+// its path before the turn is cleared. Its way is seen as a straight line at its speed.
+constexpr float kMovingObstacle = 1.0f;    // m/s: slower than this a car is taken as standing
+constexpr float kFootSeconds = 0.5f;       // s between the places along that line looked at
+constexpr float kClearLead = 1.5f;         // s to pull away before the turn is driven
+constexpr float kLongestForesight = 6.0f;  // s: farther ahead it may still stop or turn off
+// A car turning left across the oncoming lanes lets the oncoming cars this near go first.
+constexpr float kMovingOncoming = 0.5f;  // m/s: slower than this one is taken as standing
+constexpr float kOncomingSeconds = 4.0f;
+constexpr float kOncomingMetres = 8.0f;
+constexpr float kCrossingReach = TrafficSim::kCarWidth + 0.5f;  // m between the two middles
 
 float lengthOf(const map::Polyline& path) {
   return path.length();
@@ -113,6 +124,14 @@ const map::Polyline& TrafficSim::pathOf(const Agent& a) const {
     return map_.turns()[static_cast<std::size_t>(a.turn)].path;
   }
   return map_.lanes()[static_cast<std::size_t>(a.lane)].path;
+}
+
+int crossingTurnOf(const Agent& a) {
+  return a.turn != map::kNone ? a.turn : a.committed ? a.next : map::kNone;
+}
+
+float TrafficSim::holdAt(const Agent& a) const {
+  return std::max(0.0f, lengthOf(pathOf(a)) - kCarLength / 2);
 }
 
 int TrafficSim::chooseTurn(int lane) {
@@ -215,11 +234,12 @@ float TrafficSim::desiredSpeed(const Agent& a) const {
 bool TrafficSim::conflictsWithTurn(int turn, std::size_t self) const {
   const auto& crossing = conflicts_[static_cast<std::size_t>(turn)];
   for (std::size_t i = 0; i < agents_.size(); ++i) {
-    const Agent& other = agents_[i];
-    if (i == self || other.turn == map::kNone) {
+    // A car whose nose is over its line is as good as in its turn.
+    const int theirs = crossingTurnOf(agents_[i]);
+    if (i == self || theirs == map::kNone) {
       continue;
     }
-    if (std::find(crossing.begin(), crossing.end(), other.turn) != crossing.end()) {
+    if (std::find(crossing.begin(), crossing.end(), theirs) != crossing.end()) {
       return true;
     }
   }
@@ -231,6 +251,74 @@ bool TrafficSim::conflictsWithTurn(int turn, std::size_t self) const {
     const float reach = o.radius + kCarWidth;
     if (glm::distance(o.position, bounds.centre) < bounds.radius + reach + o.halfLength &&
         distanceAlong(path, o) < reach) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool TrafficSim::turnsCross(int a, int b) const {
+  const auto& crossing = conflicts_[static_cast<std::size_t>(a)];
+  return std::find(crossing.begin(), crossing.end(), b) != crossing.end();
+}
+
+bool TrafficSim::obstacleComing(int turn, std::size_t self) const {
+  const map::Polyline& path = map_.turns()[static_cast<std::size_t>(turn)].path;
+  const Bounds& bounds = turnBounds_[static_cast<std::size_t>(turn)];
+  const float foresight = std::min(kLongestForesight, kClearLead + path.length() / kTurnSpeed);
+  const Agent& me = agents_[self];
+  const glm::vec2 heading = map::directionOf(me.heading);
+  for (const Obstacle& o : obstacles_) {
+    const float speed = glm::length(o.velocity);
+    if (speed < kMovingObstacle) {
+      continue;
+    }
+    // One following this car in its lane is waited for once it is in the way, not before.
+    if (glm::dot(o.position - map::ground(me.position), heading) < 0 &&
+        glm::dot(o.velocity, heading) > 0) {
+      continue;
+    }
+    if (glm::distance(o.position, bounds.centre) >
+        bounds.radius + kCrossingReach + speed * foresight) {
+      continue;
+    }
+    for (float t = kFootSeconds; t <= foresight; t += kFootSeconds) {
+      const glm::vec2 there = o.position + o.velocity * t;
+      if (glm::distance(there, bounds.centre) < bounds.radius + kCrossingReach &&
+          path.nearest(there).distance < kCrossingReach) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool TrafficSim::oncomingComing(int turn, std::size_t self) const {
+  const map::Turn& mine = map_.turns()[static_cast<std::size_t>(turn)];
+  if (mine.kind != map::TurnKind::Left && mine.kind != map::TurnKind::UTurn) {
+    return false;
+  }
+  const map::Junction& junction = map_.junctions()[static_cast<std::size_t>(mine.junction)];
+  const map::Control own = junction.arms[static_cast<std::size_t>(mine.fromArm)].control;
+  for (std::size_t i = 0; i < agents_.size(); ++i) {
+    const Agent& other = agents_[i];
+    // Only a car under way is waited for: one standing at its line may be waiting for this one.
+    if (i == self || other.turn != map::kNone || other.next == map::kNone ||
+        other.speed < kMovingOncoming) {
+      continue;
+    }
+    const map::Turn& theirs = map_.turns()[static_cast<std::size_t>(other.next)];
+    if (theirs.junction != mine.junction || theirs.kind == map::TurnKind::Left ||
+        theirs.kind == map::TurnKind::UTurn ||
+        junction.arms[static_cast<std::size_t>(theirs.fromArm)].control != own ||
+        !turnsCross(turn, other.next)) {
+      continue;
+    }
+    if (own == map::Control::Signal && signals_ && signals_(mine.junction, theirs.fromArm) == 0) {
+      continue;  // it stops at its own red
+    }
+    const float toLine = lengthOf(pathOf(other)) - other.along;
+    if (toLine < std::max(kOncomingMetres, other.speed * kOncomingSeconds)) {
       return true;
     }
   }
@@ -291,12 +379,12 @@ bool TrafficSim::mayEnter(std::size_t index) const {
   const map::Turn& turn = map_.turns()[static_cast<std::size_t>(a.next)];
   const map::Junction& junction = map_.junctions()[static_cast<std::size_t>(turn.junction)];
   const map::Control control = junction.arms[static_cast<std::size_t>(turn.fromArm)].control;
-  const float toLine = lengthOf(pathOf(a)) - a.along;
+  const float toLine = holdAt(a) - a.along;
   switch (control) {
     case map::Control::Signal: {
       const int state = signals_ ? signals_(turn.junction, turn.fromArm) : 2;
       const bool cannotStop = a.speed * a.speed / (2 * kHardBrake) > toLine;
-      if (state == 0 || (state == 1 && !cannotStop)) {
+      if (state == 0 || (state == 1 && !cannotStop) || oncomingComing(a.next, index)) {
         return false;
       }
       break;
@@ -312,9 +400,13 @@ bool TrafficSim::mayEnter(std::size_t index) const {
       }
       break;
     case map::Control::None:
+      if (oncomingComing(a.next, index)) {
+        return false;
+      }
       break;
   }
-  return !conflictsWithTurn(a.next, index) && exitHasRoom(a.next, index);
+  return !conflictsWithTurn(a.next, index) && exitHasRoom(a.next, index) &&
+         !obstacleComing(a.next, index);
 }
 
 float TrafficSim::limitAhead(std::size_t index, float speed) const {
@@ -374,8 +466,8 @@ float TrafficSim::limitAhead(std::size_t index, float speed) const {
     }
   }
   // The line ahead matters once it is nearer than anything else that limits the car.
-  const float toLine = lengthOf(pathOf(a)) - a.along - 0.5f + kGap;
-  if (a.turn == map::kNone && toLine < free && !mayEnter(index)) {
+  const float toLine = holdAt(a) - a.along - 0.5f + kGap;
+  if (a.turn == map::kNone && !a.committed && toLine < free && !mayEnter(index)) {
     free = toLine;
   }
   return free;
@@ -393,6 +485,7 @@ void TrafficSim::advance(Agent& a, float distance) {
       a.turn = map::kNone;
       a.next = chooseTurn(a.lane);
       a.hasStopped = false;
+      a.committed = false;
       a.stoppedAt = 0;
       a.along = over;
       const map::Lane& l = map_.lanes()[static_cast<std::size_t>(a.lane)];
@@ -442,11 +535,14 @@ void TrafficSim::step(float dt) {
       a.hasStopped = a.hasStopped || a.stoppedAt >= kStopWait;
     }
     float move = a.speed * dt;
-    if (a.turn == map::kNone && a.along + move > lengthOf(pathOf(a))) {
+    // Whether to go on is settled as the nose reaches the line, so a car that waits stands
+    // behind the line rather than half over it, in the way of the cars turning across it.
+    if (a.turn == map::kNone && !a.committed && a.along + move > holdAt(a)) {
       if (!mayEnter(i)) {
-        move = std::max(0.0f, lengthOf(pathOf(a)) - a.along);
+        move = std::max(0.0f, holdAt(a) - a.along);
         a.speed = 0;
       } else if (a.next != map::kNone) {
+        a.committed = true;
         const map::Turn& turn = map_.turns()[static_cast<std::size_t>(a.next)];
         if (signals_ &&
             map_.junctions()[static_cast<std::size_t>(turn.junction)]

@@ -1,10 +1,10 @@
 #pragma once
 // Town traffic as a simulation of its own, on the map's lanes and turns: cars keep their
 // distance, slow for curves, stop at red and amber lights and at stop lines, give way to the
-// arms that have priority, never enter a junction while a crossing move is in it or the lane
-// beyond is full, and wait for whatever stands in their way (the player's car, people on a
-// crossing). It knows no scene objects, so it can run minutes of town in a test; TrafficSystem
-// puts it into a level.
+// arms that have priority and, turning left, to oncoming cars, never enter a junction while a
+// crossing move is in it or the lane beyond is full, and wait for whatever stands in their way (the
+// player's car, people on a crossing). It knows no scene objects, so it can run minutes of town in
+// a test; TrafficSystem puts it into a level.
 #include <glm/glm.hpp>
 
 #include <cstdint>
@@ -26,11 +26,12 @@ struct Agent {
   double stoppedAt = 0;   // seconds the line stop began (stop signs)
   bool hasStopped = false;
   glm::vec3 position{0};
-  float heading = 0;     // degrees
-  float brake = 0;       // 0..1, how hard it brakes (for the lamps)
-  int blinker = 0;       // -1 left, 1 right, 0 none
-  bool waiting = false;  // held by a light, a line or a queue
-  bool held = false;     // stopped from outside (a stop marker); it stands until released
+  float heading = 0;       // degrees
+  float brake = 0;         // 0..1, how hard it brakes (for the lamps)
+  int blinker = 0;         // -1 left, 1 right, 0 none
+  bool waiting = false;    // held by a light, a line or a queue
+  bool held = false;       // stopped from outside (a stop marker); it stands until released
+  bool committed = false;  // its nose has passed the line: it drives on into the junction
 };
 
 // Something traffic must not drive into: the player's car, a walker. A round one, or a long one
@@ -39,8 +40,9 @@ struct Agent {
 struct Obstacle {
   glm::vec2 position{0};
   float radius = 1;
-  glm::vec2 axis{0, 1};  // unit, on the ground
-  float halfLength = 0;  // m
+  glm::vec2 axis{0, 1};   // unit, on the ground
+  float halfLength = 0;   // m
+  glm::vec2 velocity{0};  // m/s on the ground: where a car under way will be in a moment
 
   // Metres from `p` to the obstacle's middle line (0 on it).
   float distanceTo(const glm::vec2& p) const;
@@ -53,6 +55,9 @@ struct Obstacle {
   static constexpr float kCarRoom = 2.6f;        // m kept from a car's middle line
   static constexpr float kCarHalfLength = 1.2f;  // m of that line either side of its middle
 };
+
+// The turn a car is driving, or has committed itself to with its nose over the line; kNone.
+int crossingTurnOf(const Agent& a);
 
 struct TrafficEvents {
   int redLightsRun = 0;  // entries into a junction against a red light (must stay 0)
@@ -85,14 +90,23 @@ class TrafficSim {
   const TrafficEvents& events() const { return events_; }
   double time() const { return time_; }
   const map::MapModel& map() const { return map_; }
+  // True when turns `a` and `b` of one junction cross or merge, so that one must wait for the
+  // other; turns out of one lane follow each other and never cross.
+  bool turnsCross(int a, int b) const;
 
  private:
   const map::Polyline& pathOf(const Agent& a) const;
+  // Metres along its lane where a car waiting at the line stands: nose at the line, never over.
+  float holdAt(const Agent& a) const;
   float desiredSpeed(const Agent& a) const;
   float limitAhead(std::size_t index, float speed) const;
   bool mayEnter(std::size_t index) const;
   bool conflictsWithTurn(int turn, std::size_t self) const;
   bool priorityTrafficComing(int turn, std::size_t self) const;
+  // Turning left: an oncoming car going straight on or right that is about to reach the junction.
+  bool oncomingComing(int turn, std::size_t self) const;
+  // A car under way that would cross the turn's path before this one has cleared it.
+  bool obstacleComing(int turn, std::size_t self) const;
   bool exitHasRoom(int turn, std::size_t self) const;
   int chooseTurn(int lane);
   void advance(Agent& a, float distance);

@@ -157,7 +157,10 @@ void TrafficSystem::gatherObstacles() {
                                   map::headingOf(map::ground(car.forward())));
   };
   if (engine::Object* car = playerCar()) {
-    obstacles.push_back(carAt(*car));
+    traffic::Obstacle player = carAt(*car);
+    // The player's way ahead, so that no turn is begun across a player who is driving on.
+    player.velocity = map::ground(GameManager::gameManager->myCarRigidbody->velocity());
+    obstacles.push_back(player);
   }
   for (const RoadUser& user : roadUsers_) {
     engine::Object* object = user.object.get();

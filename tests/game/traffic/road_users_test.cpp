@@ -357,8 +357,10 @@ TEST_F(RoadUserTest, SmartWalkerSleepsFarFromTheCarAndWakesASecondAfterItComesNe
   run(2.0);
   EXPECT_FLOAT_EQ(person.position().z, asleep.z);
 
-  placePlayer({80, 0, 0});  // within 100 m: it looks again once its second is up
-  run(1.05);
+  placePlayer({80, 0, 0});  // within 100 m: a second later it wakes
+  run(0.9);
+  EXPECT_FALSE(figure.activeSelf());
+  run(0.15);
   EXPECT_TRUE(figure.activeSelf());
   EXPECT_TRUE(move.enabled());
   // It walks its loop: past the last point it turns back to the first.

@@ -90,6 +90,8 @@ TEST_P(TownTraffic, TenMinutesWithoutTouchRedOrLock) {
   ASSERT_EQ(sim.spawn(kCars, [](const glm::vec3&) { return true; }), kCars);
 
   std::vector<double> waited(kCars, 0);
+  std::vector<int> turnOf(kCars, map::kNone);
+  int redsRun = 0;
   double longest = 0;
   int touches = 0;
   double metres = 0;
@@ -98,6 +100,17 @@ TEST_P(TownTraffic, TenMinutesWithoutTouchRedOrLock) {
     sim.step(kStep);
     const auto& cars = sim.agents();
     for (std::size_t i = 0; i < cars.size(); ++i) {
+      // Entering a junction, read against the light as the test runs it.
+      if (cars[i].turn != map::kNone && turnOf[i] == map::kNone) {
+        const map::Turn& turn = map.turns()[static_cast<std::size_t>(cars[i].turn)];
+        const map::Junction& junction = map.junctions()[static_cast<std::size_t>(turn.junction)];
+        if (junction.arms[static_cast<std::size_t>(turn.fromArm)].control == map::Control::Signal &&
+            signals.state(turn.junction, turn.fromArm, sim.time()) == 0 && ++redsRun <= 3) {
+          ADD_FAILURE() << "car " << i << " enters " << junction.name << " on red at " << sim.time()
+                        << " s";
+        }
+      }
+      turnOf[i] = cars[i].turn;
       waited[i] = cars[i].speed < 0.05f ? waited[i] + kStep : 0;
       longest = std::max(longest, waited[i]);
       metres += cars[i].speed * kStep;
@@ -111,6 +124,7 @@ TEST_P(TownTraffic, TenMinutesWithoutTouchRedOrLock) {
     }
   }
   EXPECT_EQ(touches, 0);
+  EXPECT_EQ(redsRun, 0);
   EXPECT_EQ(sim.events().redLightsRun, 0);
   EXPECT_LT(longest, kLongestWait);
   // The town moves: on average every car covers most of a block a minute.

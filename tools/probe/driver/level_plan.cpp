@@ -169,6 +169,7 @@ void addStopLines(const LevelLayout& layout, const std::vector<glm::vec2>& point
   }
 }
 
+// The turns it signals for, and every junction it enters (where it may have to give way).
 void addTurns(const LevelLayout& layout, const game::map::MapModel& map,
               const std::vector<glm::vec2>& points, LevelPlan& out) {
   std::vector<float> along(points.size(), 0);
@@ -180,10 +181,11 @@ void addTurns(const LevelLayout& layout, const game::map::MapModel& map,
       continue;
     }
     auto kind = map.turns()[static_cast<size_t>(turn.turn)].kind;
+    float at = along[std::min(turn.point, along.size() - 1)];
+    out.entries.push_back({turn.turn, at});
     if (kind != game::map::TurnKind::Left && kind != game::map::TurnKind::Right) {
       continue;
     }
-    float at = along[std::min(turn.point, along.size() - 1)];
     out.turns.push_back({std::max(0.0f, at - kSignalBeforeTurn), at + kSignalAfterTurnStart,
                          kind == game::map::TurnKind::Right});
   }

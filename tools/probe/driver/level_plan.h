@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "driver/give_way.h"
 #include "driver/path_follower.h"
 #include "game/traffic/traffic_light.h"
 
@@ -32,6 +33,8 @@ struct LevelPlan {
   // When the last bay only counts reversed into: the rear axle's way into it, driven once the
   // path's last stop (past the bay) is done. Empty otherwise.
   std::vector<glm::vec2> reversePath;
+  // Every junction the path enters, in order: where the driver may have to give way.
+  std::vector<JunctionEntry> entries;
 };
 
 // What the light of a signalled junction shows to the traffic arriving on one of its arms.

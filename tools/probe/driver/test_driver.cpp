@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 
 #include "app/game_host.h"
 #include "driver/challenges.h"
+#include "driver/give_way.h"
 #include "driver/lamps.h"
 #include "driver/level_plan.h"
 #include "driver/path_follower.h"
@@ -295,6 +297,14 @@ bool Drive::step(double dt) {
   Controls controls = decide(view, body, static_cast<float>(dt));
   if (options_.lawful) {
     yieldToRoadUsers(roadUsersOf(game_.world()), view, controls);
+    // A stop line or a bay; a light's stop lets the car by on green, where it gives way.
+    const auto& stops = plan_.path.stops;
+    const bool standsNext =
+        follower_.stopsDone() < stops.size() && !stops[follower_.stopsDone()].mayPass;
+    const float nextStop =
+        standsNext ? stops[follower_.stopsDone()].atMetres : std::numeric_limits<float>::infinity();
+    giveWayAtJunctions(game_.world(), plan_.entries, follower_.progressMetres(), nextStop, view,
+                       controls);
   }
   if (const char* pay = options_.lawful ? waitAtTasks(game_.world(), view, controls) : nullptr)
     tapOnce(pay);
