@@ -27,11 +27,10 @@ void show(const engine::Ref<engine::Object>& ref, bool on) {
   }
 }
 
+// The car a touched collider belongs to: the nearest car above it, since a level hangs its cars
+// under a container and the top of the collider's tree is that container, not the car.
 VehicleControl* carOf(const engine::Object* other) {
-  if (other == nullptr) {
-    return nullptr;
-  }
-  return const_cast<engine::Object*>(other)->root()->get<VehicleControl>();
+  return other != nullptr ? other->getInParent<VehicleControl>() : nullptr;
 }
 
 }  // namespace
