@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "game/levels/level_loader.h"
@@ -87,8 +88,12 @@ RoutePass passBy(const map::Route& route, glm::vec2 where) {
   return best;
 }
 
-TEST(LevelFilesTest, EveryZoneSignByTheRouteFacesTheCarThatDrivesIt) {
-  // A sign the route passes within this reach is one the player is meant to read.
+using SignCheck = std::function<void(const std::filesystem::path& file, const PlacedZone& zone,
+                                     const SignPost& sign, const RoutePass& pass)>;
+
+// Calls `check` for every zone sign that a shipped level's route passes within reading reach:
+// the signs a player is meant to read.
+void forEachSignByTheRoute(const SignCheck& check) {
   constexpr float kBesideRoute = 12.0f;  // m: across a street and its pavement
   scenes::tasks::registerTaskKinds();
   scenes::traffic::registerRoadUserKinds();
@@ -97,39 +102,32 @@ TEST(LevelFilesTest, EveryZoneSignByTheRouteFacesTheCarThatDrivesIt) {
     for (const PlacedZone& zone : level.zones) {
       for (const SignPost& sign : zone.signs) {
         const RoutePass pass = passBy(level.route, map::ground(sign.base));
-        if (pass.distance > kBesideRoute) {
-          continue;
+        if (pass.distance <= kBesideRoute) {
+          check(file, zone, sign, pass);
         }
-        // The face looks against the player's way, so the player meets it face on.
-        EXPECT_LT(glm::dot(map::directionOf(sign.facing), pass.travel), 0.0f)
-            << file.filename().string() << " rule " << zone.line.index + 1 << " (" << zone.line.zone
-            << ") " << sign.picture;
       }
     }
   }
 }
 
+TEST(LevelFilesTest, EveryZoneSignByTheRouteFacesTheCarThatDrivesIt) {
+  forEachSignByTheRoute([](const auto& file, const auto& zone, const auto& sign, const auto& pass) {
+    // The face looks against the player's way, so the player meets it face on.
+    EXPECT_LT(glm::dot(map::directionOf(sign.facing), pass.travel), 0.0f)
+        << file.filename().string() << " rule " << zone.line.index + 1 << " (" << zone.line.zone
+        << ") " << sign.picture;
+  });
+}
+
 TEST(LevelFilesTest, EveryZoneSignByTheRouteStandsAheadOfTheStart) {
   // A player reads a rule before being judged by it: its sign stands far enough up the road
   // from the start to be seen in the view ahead, not beside or behind the car.
-  constexpr float kBesideRoute = 12.0f;  // m: across a street and its pavement
-  constexpr float kReadAhead = 15.0f;    // m along the route from the start
-  scenes::tasks::registerTaskKinds();
-  scenes::traffic::registerRoadUserKinds();
-  for (const auto& file : levelFiles(kAssets / kLevelFolder)) {
-    const LevelLayout level = loadLevel(file, town());
-    for (const PlacedZone& zone : level.zones) {
-      for (const SignPost& sign : zone.signs) {
-        const RoutePass pass = passBy(level.route, map::ground(sign.base));
-        if (pass.distance > kBesideRoute) {
-          continue;
-        }
-        EXPECT_GE(static_cast<float>(pass.point) * map::Route::kSpacing, kReadAhead)
-            << file.filename().string() << " rule " << zone.line.index + 1 << " (" << zone.line.zone
-            << ") " << sign.picture << " stands " << pass.point << " m from the start";
-      }
-    }
-  }
+  static constexpr float kReadAhead = 15.0f;  // m along the route from the start
+  forEachSignByTheRoute([](const auto& file, const auto& zone, const auto& sign, const auto& pass) {
+    EXPECT_GE(static_cast<float>(pass.point) * map::Route::kSpacing, kReadAhead)
+        << file.filename().string() << " rule " << zone.line.index + 1 << " (" << zone.line.zone
+        << ") " << sign.picture << " stands " << pass.point << " m from the start";
+  });
 }
 
 TEST(LevelFilesTest, ASignWarnsTheApproachOfAForbiddenLeftTurnAtTheJunctionBefore) {
