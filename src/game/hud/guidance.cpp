@@ -48,8 +48,14 @@ void Compass::showForView() {
   const Cars* model = car != nullptr ? car->get<Cars>() : nullptr;
   const bool bonnet =
       model != nullptr && model->currentCamPos == Cars::allCamPos::bonet && model->interiorPoint2;
+  // The arrow's model may hang on a child of the compass.
   if (auto* renderer = object().get<engine::MeshRenderer>()) {
     renderer->setEnabled(!bonnet);
+  }
+  for (engine::Object* child : object().children()) {
+    if (auto* renderer = child->get<engine::MeshRenderer>()) {
+      renderer->setEnabled(!bonnet);
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
 #include "game/hud/guidance.h"
 #include "game/level/game_manager.h"
 #include "scenes/levels/level_build.h"
@@ -23,7 +24,7 @@ constexpr float kCompassLift = 0.62f;  // m above its mount, so it shows over th
 constexpr float kCompassLength = 0.45f;     // m, tail to tip
 constexpr float kCompassHalfWidth = 0.2f;   // m, across the head
 constexpr float kCompassThickness = 0.12f;  // m
-constexpr float kCompassTiltDeg = 35.0f;    // tip raised, to show its face to the camera behind
+constexpr float kCompassTiltDeg = 35.0f;    // tip raised toward the view, to show its face
 constexpr float kMapHeight = 60.0f;         // m above the car, low enough to see through the haze
 constexpr float kMapHalfHeight = 30.0f;     // m of town above and below the car on the map
 constexpr float kMapMarkDepth = 40.0f;      // m below the map camera
@@ -50,6 +51,37 @@ engine::MaterialPtr glowing(const glm::vec4& color) {
   return look;
 }
 
+// The arrow leans its face toward the camera: the tip rises when it points away from the camera
+// and dips when it points back at it. A fixed raised tip reads as "ahead" either way from the
+// chase camera, so a player who overshot the spot was sent on instead of back. It sits on a child
+// of the compass, which keeps to its turn about the car's up.
+class CompassTilt : public engine::Component {
+ public:
+  void lateUpdate() override {
+    if (!camera_ || !camera_->activeInHierarchy()) {
+      camera_ = world().findWithTag("MainCamera");
+    }
+    const engine::Object* camera = camera_.get();
+    const engine::Object* compass = object().parent();
+    if (camera == nullptr || compass == nullptr) {
+      return;
+    }
+    const glm::vec3 arrow = flat(compass->forward());
+    const glm::vec3 view = flat(camera->forward());
+    if (glm::length(arrow) < kMinLength || glm::length(view) < kMinLength) {
+      return;
+    }
+    const float away = glm::dot(glm::normalize(arrow), glm::normalize(view));
+    // A turn about x by a positive angle lowers the tip, so a raised tip is a negative pitch.
+    object().setLocalEulerAngles({-kCompassTiltDeg * away, 0, 0});
+  }
+
+ private:
+  static constexpr float kMinLength = 1e-4f;
+  static glm::vec3 flat(const glm::vec3& v) { return {v.x, 0, v.z}; }
+  engine::Ref<engine::Object> camera_;
+};
+
 // Holds the compass until the player's car exists, then puts it on the car and lets it start;
 // in a level of several cars it moves to each car the player is handed, at the same place.
 class CompassMount : public engine::Component {
@@ -74,12 +106,15 @@ class CompassMount : public engine::Component {
 
 void buildCompass(engine::Scene& scene) {
   engine::Object& compass = scene.create("Compass");
+  engine::Object& arrow = scene.create("CompassArrow", &compass);
+  arrow.local().position = {0, kCompassLift, 0};
   engine::MeshBuilder b;
-  // The outline points forward along the car, its tip raised.
-  b.setTransform(glm::rotate(glm::translate(glm::mat4(1), {0, kCompassLift, -kCompassLength / 2}),
-                             glm::radians(90.0f - kCompassTiltDeg), glm::vec3(1, 0, 0)));
+  // The outline lies flat about its middle, pointing forward along the car.
+  b.setTransform(glm::rotate(glm::translate(glm::mat4(1), {0, 0, -kCompassLength / 2}),
+                             glm::radians(90.0f), glm::vec3(1, 0, 0)));
   b.extrude(arrowOutline(kCompassLength, kCompassHalfWidth), kCompassThickness);
-  compass.add<engine::MeshRenderer>(b.build(), glowing(kCompassYellow));
+  arrow.add<engine::MeshRenderer>(b.build(), glowing(kCompassYellow));
+  arrow.add<CompassTilt>();
   compass.add<game::Compass>();
   compass.setActive(false);
   engine::Object& mount = scene.create("CompassMount");

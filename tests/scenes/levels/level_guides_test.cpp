@@ -79,8 +79,36 @@ TEST_F(LevelGuides, TheCompassStandsAsideOnlyInTheBonnetView) {
     model.currentCamPos = view;
     frame();
     frame();
-    const auto* arrow = world.find("Compass")->get<engine::MeshRenderer>();
+    const auto* arrow =
+        world.find("Compass")->findChild("CompassArrow")->get<engine::MeshRenderer>();
     EXPECT_EQ(arrow->enabled(), view != View::bonet) << static_cast<int>(view);
+  }
+}
+
+// Seen from the chase camera a raised tip reads as "ahead" whichever way the arrow points, so the
+// tip rises only when the spot lies ahead and dips toward the camera when the spot is behind.
+TEST_F(LevelGuides, TheArrowTipDipsTowardTheCameraWhenTheSpotIsBehind) {
+  engine::Object& camera = world.create("Chase camera");
+  camera.setTag("MainCamera");
+  camera.setPosition({0, 3, 4});  // behind the car, looking along +z as the car does
+  engine::Object& spot = world.create("Spot");
+  manager->myCar = cars[0];
+  manager->currentParkingspot = &spot;
+  struct Case {
+    float spotZ;
+    bool tipUp;
+  };
+  for (const Case& c : {Case{60, true}, Case{-40, false}, Case{80, true}}) {
+    spot.setPosition({0, 0, c.spotZ});
+    for (int i = 0; i < 240; ++i) {
+      frame();
+    }
+    const engine::Object* arrow = world.find("Compass")->findChild("CompassArrow");
+    ASSERT_NE(arrow, nullptr);
+    const glm::vec3 tip = arrow->forward();
+    EXPECT_EQ(tip.y > 0.3f, c.tipUp) << "spot at z " << c.spotZ << ", tip " << tip.y;
+    EXPECT_EQ(tip.y < -0.3f, !c.tipUp) << "spot at z " << c.spotZ << ", tip " << tip.y;
+    EXPECT_GT(tip.z * (c.spotZ - 10), 0) << "the arrow points at the spot " << c.spotZ;
   }
 }
 
