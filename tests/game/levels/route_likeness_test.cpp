@@ -39,13 +39,6 @@ const std::filesystem::path kAssets{KB_ASSET_DIR};
 // when one of them no longer does, so the list only shrinks. The town is small for 190 levels:
 // most of these are a short lesson run again, from the same corner, inside a longer level.
 const std::set<std::pair<std::string, std::string>> kStillAlike{
-    {"Fog_1_1", "Level_1_15"},        {"Fog_1_14", "Level_1_91"},
-    {"Fog_1_16", "Mission_1_18"},     {"Fog_1_18", "Level_1_79"},
-    {"Fog_1_18", "Mission_1_22"},     {"Fog_1_19", "Level_1_27"},
-    {"Fog_1_19", "Level_1_50"},       {"Fog_1_2", "Level_1_30"},
-    {"Fog_1_2", "Level_1_83"},        {"Fog_1_2", "Night_1_6"},
-    {"Fog_1_20", "Level_1_49"},       {"Fog_1_3", "Mission_1_16"},
-    {"Fog_1_5", "Level_1_37"},        {"Fog_1_8", "Mission_1_9"},
     {"Level_1_10", "Level_1_17"},     {"Level_1_10", "Level_1_7"},
     {"Level_1_11", "Level_1_9"},      {"Level_1_17", "Level_1_7"},
     {"Level_1_19", "Level_1_80"},     {"Level_1_2", "Level_1_77"},
