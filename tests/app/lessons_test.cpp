@@ -63,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Course, LessonTest, ::testing::ValuesIn(shippedLevels()
                          [](const auto& info) { return info.param; });
 
 // Levels whose traffic, on another seed, once met the driver where neither gave way: a town car
-// turning left across the driver, the driver turning left across an oncoming car.
+// turning left across the driver, the driver turning left across an oncoming car, a town car
+// waiting behind the driver while it backs into a bay.
 struct Meeting {
   const char* level;
   std::uint64_t seed;
@@ -77,7 +78,7 @@ TEST_P(OtherTraffic, TheLawfulDriverWinsWithThreeStars) {
 
 INSTANTIATE_TEST_SUITE_P(Course, OtherTraffic,
                          ::testing::Values(Meeting{"Level_1_40", 6}, Meeting{"Night_1_20", 6},
-                                           Meeting{"Night_1_3", 5}),
+                                           Meeting{"Night_1_3", 5}, Meeting{"Snow_1_13", 5}),
                          [](const auto& info) {
                            return std::string(info.param.level) + "_seed" +
                                   std::to_string(info.param.seed);

@@ -7,8 +7,11 @@ namespace probe {
 
 namespace {
 
-constexpr float kArcRadius = 5.0f;          // m, well above the car's tightest turn
-constexpr float kStraightBeforeArc = 4.0f;  // m the rear runs straight back before it turns
+constexpr float kArcRadius = 5.0f;  // m, well above the car's tightest turn
+// The rear runs straight back only a little before it turns: a town car that follows the driver
+// down an aisle waits about 12 m behind its front axle, abreast of the bay, and a longer run back
+// swings the rear into it.
+constexpr float kStraightBeforeArc = 1.0f;  // m
 constexpr float kSquareTolerance = 0.1f;    // sine of the angle a lane may lie off square
 constexpr float kOutOfBay = 4.0f;           // m out of the bay a lane point lies at least
 constexpr float kDeeperInBay = 0.3f;        // m past the bay's middle the body aims for
