@@ -38,6 +38,7 @@ World::World(Clock& clock, Random& random, const SceneRegistry& scenes)
 }
 
 World::~World() {
+  freeAtFrameEnd_.clear();  // while the systems they were part of still exist
   for (auto& scene : loaded_) {
     destroyScene(*scene);
   }
@@ -94,7 +95,8 @@ void World::destroy(Component* component) {
   if (it == owned.end()) {
     return;
   }
-  // Detach now from the frame's lists; free at once only outside a frame.
+  // Detach now from the frame's lists, so it gets no more calls; free at once only outside a
+  // frame, since inside one the caller may be the component itself, still running.
   if (component->enabledCalled_) {
     component->onDisable();
   }
@@ -112,7 +114,9 @@ void World::destroy(Component* component) {
   std::replace(toStart_.begin(), toStart_.end(), component, static_cast<Component*>(nullptr));
   std::replace(toWake_.begin(), toWake_.end(), component, static_cast<Component*>(nullptr));
   doomed->life_.reset();
-  doomed.reset();
+  if (inFrame_) {
+    freeAtFrameEnd_.push_back(std::move(doomed));
+  }
 }
 
 void World::keepAcrossLoads(Object& object) {
@@ -536,6 +540,7 @@ void World::runDestruction() {
     }
     structureChanged();  // the type caches must not keep what was freed
   }
+  freeAtFrameEnd_.clear();
   // The places of components removed one by one (walking the lists every frame cost more
   // than the destruction itself).
   if (componentsRemoved_) {

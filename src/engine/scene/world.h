@@ -55,6 +55,8 @@ class World {
   // Objects.
   Object& create(std::string name, Object* parent = nullptr);
   void destroy(Object* object, double delaySeconds = 0);
+  // A component leaves at once (no more calls, its handles read empty); inside a frame it is
+  // freed with the frame's destruction, so it may remove itself from its own callback.
   void destroy(Component* component);
   void keepAcrossLoads(Object& object);
   Object* find(std::string_view path) const;  // active objects only; "a/b" for a path
@@ -169,6 +171,7 @@ class World {
   static constexpr std::size_t kHookCount = 3;
   std::array<std::vector<Component*>, kHookCount> hookUsers_;
   bool componentsRemoved_ = false;  // a component was removed alone: the lists hold its null
+  std::vector<std::unique_ptr<Component>> freeAtFrameEnd_;  // removed alone inside a frame
   std::vector<Component*> toStart_;
   std::vector<Component*> toWake_;
   int buildDepth_ = 0;

@@ -162,22 +162,36 @@ TEST(World, APartRemovedInAPassGetsNoMoreCallsAndOneAddedRunsFromTheNextFrame) {
   struct Meddler : Component {
     std::vector<std::string>* log;
     Component* victim = nullptr;
+    bool* freed = nullptr;
+    bool* freedInItsCall = nullptr;
+    ~Meddler() override { *freed = true; }
     void update() override {
       Object& host = object();
       world().destroy(victim);
       host.add<Recorder>(*log, "c");
-      world().destroy(this);  // freed at once: nothing of it may be read after this call
+      bool* const gone = freed;
+      bool* const early = freedInItsCall;
+      world().destroy(this);
+      *early = *gone;  // its own call is still running: it must not be freed under it
     }
   };
+  bool freed = false;
+  bool freedInItsCall = false;
   Object& host = f.world.create("host");
   auto& meddler = host.add<Meddler>();
   meddler.log = &log;
+  meddler.freed = &freed;
+  meddler.freedInItsCall = &freedInItsCall;
+  Ref<Meddler> handle(&meddler);
   host.add<Recorder>(log, "a");
   meddler.victim = &f.world.create("other").add<Recorder>(log, "b");
   f.frames(1);
   EXPECT_EQ(log, (std::vector<std::string>{"a.awake", "a.enable", "b.awake", "b.enable", "a.start",
                                            "b.start", "b.disable", "b.destroy", "c.awake",
                                            "c.enable", "a.update", "a.late"}));
+  EXPECT_FALSE(freedInItsCall);
+  EXPECT_TRUE(freed) << "freed by the end of the frame";
+  EXPECT_FALSE(handle);
   log.clear();
   f.frames(1);
   EXPECT_EQ(log, (std::vector<std::string>{"a.fixed", "c.start", "a.update", "c.update", "a.late",
