@@ -68,6 +68,13 @@ bool hudIsPhone() {
   return ask ? ask() : false;
 }
 
+void addHudScene(engine::World& world, bool freeDrive) {
+  const char* name = freeDrive ? "HUD free" : "HUD";
+  if (!world.isSceneLoaded(name) && !world.isSceneLoadPending(name)) {
+    world.loadScene(name, engine::LoadMode::Additive);
+  }
+}
+
 void connectHud() {
   levelLinks().hud = []() -> HudLink* { return UIManager::ui; };
   VehicleHudLinks& car = vehicleHud();
@@ -119,8 +126,7 @@ void connectHud() {
   };
   car.loadHud = [] {
     if (engine::World* world = engine::World::current()) {
-      const bool free = ZelGameConstants::run.curMode == ZelEnums::ChapterMode::FREE;
-      world->loadScene(free ? "HUD free" : "HUD", engine::LoadMode::Additive);
+      addHudScene(*world, ZelGameConstants::run.curMode == ZelEnums::ChapterMode::FREE);
     }
   };
 }

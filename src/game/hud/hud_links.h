@@ -8,6 +8,10 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class World;
+}  // namespace engine
+
 namespace game {
 
 // The player's car as the HUD drives it: the controller's pedals, gear, lights and blinkers,
@@ -70,6 +74,9 @@ void resetHudLinks();
 // The player's car, or null when none is connected.
 HudCar* hudCar();
 bool hudIsPhone();
+// Adds the HUD scene ("HUD free" in free drive) unless it is up or already on its way: a
+// challenge's start asks for it twice, from the camera's swing and the start button.
+void addHudScene(engine::World& world, bool freeDrive);
 // Makes the running HUD the level manager's HUD (levelLinks().hud).
 void connectHud();
 

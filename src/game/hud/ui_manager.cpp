@@ -209,8 +209,7 @@ void UIManager::StartGame() {
   if (gm != nullptr && !gm->addedNewHud) {
     // Hand over to the HUD scene; the new HUD takes UIManager::ui when it wakes.
     ui = nullptr;
-    world().loadScene(gm->isFreeMode || mode() == Mode::FREE ? "HUD free" : "HUD",
-                      engine::LoadMode::Additive);
+    addHudScene(world(), gm->isFreeMode || mode() == Mode::FREE);
     gm->addedNewHud = true;
     world().destroy(object().root());
   }

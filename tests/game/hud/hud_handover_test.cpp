@@ -1,5 +1,7 @@
 // The level's own HUD hands over to the HUD scene at the start button, and however often the
 // HUD scene is asked for, one HUD runs the level.
+#include <algorithm>
+
 #include "game/hud/hud_settings.h"
 #include "game/vehicle/vehicle_hud_links.h"
 #include "hud_fixture.h"
@@ -37,11 +39,15 @@ TEST_F(HudHandOverTest, TheStartButtonLeavesExactlyOneHud) {
   ASSERT_NE(UIManager::ui, nullptr);
   EXPECT_TRUE(UIManager::ui->transferCharacters);
   EXPECT_EQ(manager->currentGameState, GameManager::AllGameStates::INGAME);
-  // The camera rig asks for the HUD scene again when its swing-in ends.
+  // The camera rig asks for the HUD scene again when its swing-in ends, and a challenge's start
+  // asks twice in one frame: no second copy is even added.
+  vehicleHud().loadHud();
   vehicleHud().loadHud();
   frames(3);
   EXPECT_EQ(liveHuds(), 1u);
   EXPECT_EQ(levelHud(), UIManager::ui);
+  const auto loaded = world.loadedScenes();
+  EXPECT_EQ(std::count(loaded.begin(), loaded.end(), scenes::kHudScene), 1);
 }
 
 }  // namespace
