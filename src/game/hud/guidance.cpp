@@ -41,28 +41,50 @@ void Compass::start() {
   object().local().scale = glm::vec3(kLocalScale);
 }
 
-// Seen from the bonnet the arrow would stand in the middle of the road ahead; every other view
-// shows it.
-void Compass::showForView() {
+// Seen from the bonnet the arrow would stand in the middle of the road ahead, and near an aim
+// ahead of the car it would hide that aim; otherwise it shows.
+void Compass::show() {
   const engine::Object* car = object().parent();
   const Cars* model = car != nullptr ? car->get<Cars>() : nullptr;
   const bool bonnet =
       model != nullptr && model->currentCamPos == Cars::allCamPos::bonet && model->interiorPoint2;
+  const bool shown = !bonnet && !givingWay_;
   // The arrow's model may hang on a child of the compass.
   if (auto* renderer = object().get<engine::MeshRenderer>()) {
-    renderer->setEnabled(!bonnet);
+    renderer->setEnabled(shown);
   }
   for (engine::Object* child : object().children()) {
     if (auto* renderer = child->get<engine::MeshRenderer>()) {
-      renderer->setEnabled(!bonnet);
+      renderer->setEnabled(shown);
     }
   }
 }
 
+void Compass::giveWayNear(const glm::vec3& aim) {
+  const engine::Object* car = object().parent();
+  if (car == nullptr) {
+    givingWay_ = false;
+    return;
+  }
+  const glm::vec3 from = car->position();
+  const glm::vec2 toAim{aim.x - from.x, aim.z - from.z};
+  const glm::vec3 forward = car->forward();
+  const glm::vec2 ahead{forward.x, forward.z};
+  const float metres = glm::length(toAim);
+  if (metres < 1e-3f || glm::length(ahead) < 1e-3f) {
+    return;
+  }
+  const float cosine = glm::dot(toAim / metres, glm::normalize(ahead));
+  const float degrees = glm::degrees(std::acos(glm::clamp(cosine, -1.0f, 1.0f)));
+  givingWay_ = givingWay_ ? metres < kComeBackMetres && degrees < kComeBackDegrees
+                          : metres < kGiveWayMetres && degrees < kGiveWayDegrees;
+}
+
 void Compass::update() {
-  showForView();
   engine::Object* spot = currentSpot();
   if (spot == nullptr) {
+    givingWay_ = false;
+    show();
     return;
   }
   engine::Object* aim = spot;
@@ -70,6 +92,8 @@ void Compass::update() {
     aim = parker->myCheckPoint.get();
   }
   const glm::vec3 target = aim->position();
+  giveWayNear(target);
+  show();
   object().lookAt(target + glm::vec3(0, _distance * kRisePerMetre, 0));
   // Blend toward the level direction to the aim, keeping only the turn about the car's up.
   const glm::vec3 here = object().position();

@@ -19,6 +19,12 @@ class Compass : public engine::Component {
   static constexpr float kLocalScale = 1.5f;
   static constexpr float kTurnRate = 5.0f;      // 1/s of the spherical blend
   static constexpr float kRisePerMetre = 0.1f;  // aim raised by a tenth of the distance
+  // Near an aim that lies ahead, the arrow stands right in front of the banner and marker it
+  // points at, so it gives way; it comes back a little farther out, so it does not flicker.
+  static constexpr float kGiveWayMetres = 80.0f;
+  static constexpr float kComeBackMetres = 90.0f;
+  static constexpr float kGiveWayDegrees = 25.0f;  // either side of the car's heading
+  static constexpr float kComeBackDegrees = 35.0f;
 
   engine::Ref<engine::UiText> distance;  // when set, the distance is measured
   float _distance = 0;                   // m, car to the current spot
@@ -27,7 +33,10 @@ class Compass : public engine::Component {
   void update() override;
 
  private:
-  void showForView();
+  void show();
+  void giveWayNear(const glm::vec3& aim);
+
+  bool givingWay_ = false;
 };
 
 class DisplayPointer : public engine::Component {

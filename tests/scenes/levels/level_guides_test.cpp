@@ -112,5 +112,34 @@ TEST_F(LevelGuides, TheArrowTipDipsTowardTheCameraWhenTheSpotIsBehind) {
   }
 }
 
+// Close to a spot ahead, the arrow over the roof would stand in front of the spot's banner.
+TEST_F(LevelGuides, TheCompassGivesWayNearASpotAheadAndComesBackFartherOut) {
+  manager->myCar = cars[0];  // at (0, 0, 10), facing +z
+  engine::Object& spot = world.create("Spot");
+  manager->currentParkingspot = &spot;
+  struct Case {
+    glm::vec3 spot;
+    bool shown;
+    const char* what;
+  };
+  const Case cases[] = {
+      {{0, 0, 210}, true, "200 m ahead"},
+      {{0, 0, 50}, false, "40 m ahead"},
+      {{0, 0, 95}, false, "85 m ahead, just given way: still out of the way"},
+      {{0, 0, 105}, true, "95 m ahead"},
+      {{0, 0, 95}, true, "85 m ahead, coming closer: not yet"},
+      {{5, 0, 30}, false, "20 m ahead, a little to the right"},
+      {{30, 0, 10}, true, "30 m to the right"},
+      {{0, 0, -20}, true, "30 m behind"},
+  };
+  for (const Case& c : cases) {
+    spot.setPosition(c.spot);
+    frame();
+    const auto* arrow =
+        world.find("Compass")->findChild("CompassArrow")->get<engine::MeshRenderer>();
+    EXPECT_EQ(arrow->enabled(), c.shown) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace scenes::levels
