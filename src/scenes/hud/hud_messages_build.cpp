@@ -12,7 +12,9 @@ constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr glm::vec2 kMessageSize{440, 76};
 constexpr float kMessageY = 122;  // below the top row
 constexpr glm::vec2 kPopupSize{360, 72};
-constexpr float kPopupY = 250;
+// Over the player's own car, below the horizon: higher up, the pop-up covered the lights and
+// signs ahead just when a lesson starts or a rule is met.
+constexpr float kPopupY = 400;
 constexpr float kMessageFace = 60;
 
 void buildInstructorPanel(HudBuild& b) {
