@@ -28,15 +28,37 @@ constexpr float kSignGap = 16;
 constexpr int kMostSigns = 5;
 constexpr float kCapCentre = 0.36f;  // of the font size: from a line's baseline up to its middle
 
+// Traffic lights are the town's own and carry no picture of their kind; the page shows them by
+// the board that warns of them.
+constexpr const char* kLightsPicture = "menu/sign_signal";
+
+// What the page shows for a zone whose sign the level puts up none of: the control the town
+// already has there (a junction's own stop sign, its lights), as the zone's kind draws it.
+std::string townControlPicture(const game::levels::PlacedZone& zone) {
+  if (zone.kind == nullptr) {
+    return "";
+  }
+  if (zone.kind->name == "red_light") {
+    return kLightsPicture;
+  }
+  return zone.kind->signFor ? zone.kind->signFor(zone.line) : zone.kind->sign;
+}
+
 // The distinct sign pictures of the level, in the order its rules name them.
 std::vector<std::string> signsOf(const game::levels::LevelLayout& layout) {
   std::vector<std::string> pictures;
   std::set<std::string> seen;
+  auto add = [&](const std::string& picture) {
+    if (!picture.empty() && seen.insert(picture).second && pictures.size() < kMostSigns) {
+      pictures.push_back(picture);
+    }
+  };
   for (const auto& zone : layout.zones) {
     for (const auto& post : zone.signs) {
-      if (seen.insert(post.picture).second && pictures.size() < kMostSigns) {
-        pictures.push_back(post.picture);
-      }
+      add(post.picture);
+    }
+    if (zone.signs.empty()) {
+      add(townControlPicture(zone));
     }
   }
   return pictures;
