@@ -2,6 +2,7 @@
 
 #include "game/hud/hud_events.h"
 #include "game/hud/hud_links.h"
+#include "game/hud/one_off_coins.h"
 #include "game/hud/ui_manager.h"
 
 namespace game {
@@ -12,6 +13,7 @@ void resetHudStatics() {
   UIManager::IsWatchingVideoAd = false;
   HudEvents::resetStatics();
   resetHudLinks();
+  OneOffCoins::reset();
 }
 
 }  // namespace game

@@ -1,11 +1,13 @@
 // The car's buttons on the HUD and the two pedals. Three small rules live here: starting the
-// engine pays once, fastening the belt pays once, and driving off unbelted costs once.
+// engine pays once, fastening the belt pays once (neither again on a restart of the level, see
+// one_off_coins.h), and driving off unbelted costs once.
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <string>
 
+#include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
@@ -182,6 +184,31 @@ void UIManager::payCoins(int amount, std::string_view chinese, std::string_view 
   ZelGameConstants::CoinsEarned.add(amount);
 }
 
+std::string UIManager::levelKey() const {
+  const GameManager* gm = manager();
+  const engine::Scene* scene = gm != nullptr ? gm->object().scene() : nullptr;
+  return scene != nullptr ? scene->name() : std::string();
+}
+
+void UIManager::payOneOff(OneOffCoins::Kind kind, int amount, std::string_view chinese,
+                          std::string_view english) {
+  const std::string level = levelKey();
+  if (!level.empty() && OneOffCoins::paid(level, kind)) {
+    return;
+  }
+  payCoins(amount, chinese, english);
+  if (!level.empty()) {
+    OneOffCoins::markPaid(level, kind);
+  }
+}
+
+void UIManager::SetGameWon(bool won) {
+  bGameWon = won;
+  if (won) {
+    OneOffCoins::levelWon(levelKey());
+  }
+}
+
 void UIManager::StartEngine() {
   engineStarted = !engineStarted;
   spdlog::info("Engine values: {}", engineStarted);
@@ -190,7 +217,8 @@ void UIManager::StartEngine() {
     if (engineButton) {
       engineButton->setInteractable(false);
     }
-    payCoins(ZelGameConstants::EngineStartReward.get(), "发动机已启动!", "Engine Started!");
+    payOneOff(OneOffCoins::Kind::Engine, ZelGameConstants::EngineStartReward.get(), "发动机已启动!",
+              "Engine Started!");
     return;
   }
   setButtonPicture(engineButton, engineStoppedSprite);
@@ -214,7 +242,8 @@ void UIManager::SeatBelt() {
     }
   }
   if (!seatBeltRewarded) {
-    payCoins(ZelGameConstants::PutSeatBeltCoinsReward.get(), "安全带已系好!", "Seat belt is On!");
+    payOneOff(OneOffCoins::Kind::Belt, ZelGameConstants::PutSeatBeltCoinsReward.get(),
+              "安全带已系好!", "Seat belt is On!");
     seatBeltRewarded = true;
   }
 }

@@ -17,6 +17,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "game/hud/one_off_coins.h"
 #include "game/level/level_links.h"
 
 namespace engine {
@@ -236,7 +237,7 @@ class UIManager : public engine::Component, public HudLink {
   void NormalCam();
 
   // --- What the level manager reads (HudLink) ---
-  void SetGameWon(bool won) override { bGameWon = won; }
+  void SetGameWon(bool won) override;
   void SetTimerText(const std::string& text) override;
   bool SteeringAngle(float& angle) const override;
   bool EscapePaused() const override { return IsEscapePause; }
@@ -272,6 +273,11 @@ class UIManager : public engine::Component, public HudLink {
   void startEngineQuietly();
   bool nightTutorialQuiet() const;
   void payCoins(int amount, std::string_view chinese, std::string_view english);
+  // Pays the engine's or the belt's coins unless an earlier drive of this level paid them.
+  void payOneOff(OneOffCoins::Kind kind, int amount, std::string_view chinese,
+                 std::string_view english);
+  // The level this HUD drives (its scene), empty without a level manager.
+  std::string levelKey() const;
   void placeControls(bool wheelRight);
   void showScheme(int scheme, bool wheelRight);
   void switchBeamAtStart();

@@ -206,5 +206,35 @@ TEST_F(HudControlsTest, TheEngineButtonPaysOnceAndThenLocks) {
   EXPECT_EQ(car.forward.back(), 0.0f);
 }
 
+// A restart drives the same level again: its engine and belt coins were paid by the first drive,
+// and restarting at once must not pay them again. A won level's replay pays them anew.
+TEST_F(HudControlsTest, ARestartPaysTheEngineAndBeltCoinsOnlyOnceUntilTheLevelIsWon) {
+  auto restart = [this] {
+    world.loadScene("Level");  // alone, as a restart loads it
+    frames(1);
+    startLevel();
+  };
+  const int reward =
+      ZelGameConstants::EngineStartReward.get() + ZelGameConstants::PutSeatBeltCoinsReward.get();
+  struct Drive {
+    bool wonBefore;
+    int paid;
+  };
+  const Drive drives[] = {{false, reward}, {false, 0}, {false, 0}, {true, reward}};
+  for (std::size_t i = 0; i < std::size(drives); ++i) {
+    if (i > 0) {
+      if (drives[i].wonBefore) {
+        hud->SetGameWon(true);
+      }
+      restart();
+    }
+    const int before = ScoreManager::GetCoinBalance();
+    hud->StartEngine();
+    hud->SeatBelt();
+    EXPECT_TRUE(hud->engineStarted && hud->seatBeltOn) << "drive " << i;
+    EXPECT_EQ(ScoreManager::GetCoinBalance() - before, drives[i].paid) << "drive " << i;
+  }
+}
+
 }  // namespace
 }  // namespace game::testing_support
