@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/physics_system.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
@@ -16,6 +17,7 @@
 #include "game/state/game_constants.h"
 #include "game/state/prefs.h"
 #include "game/state/zel_game_constants.h"
+#include "game/vehicle/camera_clearance.h"
 #include "game/vehicle/cars.h"
 #include "game/vehicle/vehicle_control.h"
 #include "game/vehicle/vehicle_hud_links.h"
@@ -240,8 +242,12 @@ void CarCameras::follow() {
   glm::quat turn = engine::quatFromEuler({0, currentYawRotationAngle, 0});
   glm::vec3 placed = position - turn * glm::vec3(0, 0, 1) * distance;
   placed.y = currentHeight;
+  const glm::vec3 look = position + glm::vec3(0, height + pitchAngle, 0);
+  if (engine::PhysicsSystem* physics = world().system<engine::PhysicsSystem>()) {
+    placed = clearOfMovingBodies(*physics, look, placed, targetRigidbody.get());
+  }
   self.setPosition(placed);
-  self.lookAt(position + glm::vec3(0, height + pitchAngle, 0));
+  self.lookAt(look);
 }
 
 void CarCameras::chaseTable() {
@@ -266,7 +272,8 @@ void CarCameras::StartCam() {
   bool hudUp = hudPresent();
   if (hud.loadHud) {
     hud.loadHud();
-  } else if (!world().isSceneLoaded(kHudScene) && world().registry().has(kHudScene)) {
+  } else if (!world().isSceneLoaded(kHudScene) && !world().isSceneLoadPending(kHudScene) &&
+             world().registry().has(kHudScene)) {
     world().loadScene(kHudScene, engine::LoadMode::Additive);
   }
   if (hudUp && hud.showOnScreenControls) {
