@@ -40,6 +40,9 @@ void buildInstructorPanel(HudBuild& b) {
 void buildCoinPopup(HudBuild& b) {
   engine::Object& holder = b.kit.node("RewardHolder", b.canvas, kTop, {0, kPopupY}, kPopupSize);
   engine::Object& popup = b.kit.panel("RewardPenalty", holder, kCentre, {0, 0}, kPopupSize);
+  // Shown for a few seconds while the player drives: a finger on a control it overlaps on a
+  // narrow screen (the wheel at 4:3) still reaches that control.
+  popup.get<engine::UiImage>()->raycastTarget = false;
   engine::Object& frame = b.kit.node("Frame", popup, {0, 0.5f}, {8 + 24, 0}, {48, 48});
   auto& ring = frame.add<engine::UiImage>();
   ring.spritePath = picture("instructor_frame");
