@@ -25,6 +25,12 @@ constexpr int kPagesOrder = 40;  // above the level's own HUD
 constexpr glm::vec2 kCardSize{620, 420};
 constexpr float kSignIcon = 72;
 constexpr float kSignGap = 16;
+// The words' band, from the card's middle: alone they have the middle of the card; over a row of
+// signs they keep between the title (84 units from the top) and the signs (228 from the top).
+constexpr float kWordsAlone = -30;
+constexpr float kWordsAloneHeight = 170;
+constexpr float kWordsOverSigns = -54;
+constexpr float kWordsOverSignsHeight = 140;
 constexpr int kMostSigns = 5;
 constexpr float kCapCentre = 0.36f;  // of the font size: from a line's baseline up to its middle
 
@@ -117,9 +123,15 @@ void buildPages(engine::Scene& scene, const game::levels::LevelLayout& layout) {
   const auto& file = layout.file;
   engine::Object& title = ui::rect(card, "Title", ui::kTop, {0, 40}, {kCardSize.x - 40, 44});
   ui::text(title, file.title.pick(), {style::kTextTitle, style::kSignalYellow, true, true});
-  engine::Object& words = ui::rect(card, "Words", ui::kCentre, {0, -30}, {kCardSize.x - 60, 170});
-  ui::text(words, file.page.pick(), {style::kTextBody, style::kWhite});
-  addSignRow(card, signsOf(layout));
+  // With a row of signs the words keep to the band between the title and the signs, shrinking
+  // to fit there: four lines centred lower ran into the signs' tops.
+  const std::vector<std::string> signs = signsOf(layout);
+  const bool withSigns = !signs.empty();
+  engine::Object& words =
+      ui::rect(card, "Words", ui::kCentre, {0, withSigns ? kWordsOverSigns : kWordsAlone},
+               {kCardSize.x - 60, withSigns ? kWordsOverSignsHeight : kWordsAloneHeight});
+  ui::text(words, file.page.pick(), {style::kTextBody, style::kWhite}).bestFit = withSigns;
+  addSignRow(card, signs);
 
   engine::Object& go = ui::rect(card, "Start", ui::kBottom, {0, -40}, {220, 56});
   ui::button(go, game::AdShow::AdFanYi("开始", "START"), "StartGame", &pages);
