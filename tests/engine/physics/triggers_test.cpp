@@ -1,7 +1,9 @@
 // Trigger calls: enter once, stay while inside, exit once however the overlap ends.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
+#include <vector>
 
 #include "physics_fixture.h"
 
@@ -213,6 +215,80 @@ TEST_F(Triggers, ATriggerSunkInATriangleMeshEntersStaysAndExits) {
   }
   EXPECT_EQ(streetLog.triggerEnters, 3);
   EXPECT_EQ(streetLog.triggerExits, 3);
+}
+
+// Convex triggers against convex shapes, met across the trigger's corner, where their bounds
+// overlap anyway: 5 cm apart they never touch, 5 cm into each other they do, and a shape well
+// inside the trigger touches it too. Each case stands on a line of its own; the mover is
+// kinematic, as traffic and walkers are.
+TEST_F(Triggers, ConvexShapesTouchATriggerExactlyWhenTheyOverlap) {
+  enum class Shape { Box, Sphere, Capsule };
+  struct Case {
+    Shape trigger;  // a 2 m cube, or a sphere of 1 m radius, at the line's origin
+    Shape mover;    // a 1 m cube, a sphere of 0.5 m radius, or a capsule 0.3 m by 2 m upright
+    float yaw;      // degrees, the mover turned about the vertical
+    float gap;      // m between the two along the diagonal; less than zero overlaps
+    bool touches;
+  };
+  const Case cases[] = {
+      {Shape::Box, Shape::Box, 45, 0.05f, false},
+      {Shape::Box, Shape::Box, 45, -0.05f, true},
+      {Shape::Box, Shape::Sphere, 0, 0.05f, false},
+      {Shape::Box, Shape::Sphere, 0, -0.05f, true},
+      {Shape::Box, Shape::Capsule, 0, 0.05f, false},
+      {Shape::Box, Shape::Capsule, 0, -0.05f, true},
+      {Shape::Sphere, Shape::Box, 0, 0.05f, false},
+      {Shape::Sphere, Shape::Box, 0, -0.05f, true},
+      {Shape::Sphere, Shape::Box, 45, 0.05f, false},
+      {Shape::Sphere, Shape::Box, 45, -0.05f, true},
+      {Shape::Sphere, Shape::Sphere, 0, 0.05f, false},
+      {Shape::Sphere, Shape::Sphere, 0, -0.05f, true},
+      {Shape::Box, Shape::Box, 30, -1.8f, true},
+      {Shape::Sphere, Shape::Capsule, 0, -1.2f, true},
+  };
+  constexpr float kLineSpacing = 10;  // m between the cases' lines
+  const glm::vec3 diagonal = glm::normalize(glm::vec3(1, 0, 1));
+  std::vector<ContactLog*> logs;
+  {
+    World::BuildScope scope(world);
+    float z = 0;
+    for (const Case& c : cases) {
+      Object& zone = world.create("zone");
+      zone.setPosition({0, 5, z});
+      float zoneReach = 1;  // along the diagonal: to the cube's upright edge, or the sphere
+      if (c.trigger == Shape::Box) {
+        zone.add<BoxCollider>().setSize({2, 2, 2});
+        zoneReach = std::sqrt(2.0f);
+      } else {
+        zone.add<SphereCollider>().setRadius(1);
+      }
+      zone.get<Collider>()->setTrigger(true);
+      logs.push_back(&zone.add<ContactLog>());
+      Object& mover = world.create("mover");
+      float reach = 0.3f;  // the mover's, along the diagonal: a face turned 45°, else a corner
+      if (c.mover == Shape::Box) {
+        mover.add<BoxCollider>().setSize({1, 1, 1});
+        reach = c.yaw == 45 ? 0.5f : std::sqrt(0.5f);
+      } else if (c.mover == Shape::Sphere) {
+        mover.add<SphereCollider>().setRadius(0.5f);
+        reach = 0.5f;
+      } else {
+        auto& capsule = mover.add<CapsuleCollider>();
+        capsule.setRadius(0.3f);
+        capsule.setHeight(2);
+      }
+      mover.add<RigidBody>().setKinematic(true);
+      mover.setPosition(zone.position() + diagonal * (zoneReach + reach + c.gap));
+      mover.setEulerAngles({0, c.yaw, 0});
+      z += kLineSpacing;
+    }
+  }
+  run(0.1);
+  for (std::size_t i = 0; i < logs.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(logs[i]->triggerEnters, cases[i].touches ? 1 : 0);
+    EXPECT_EQ(logs[i]->triggerExits, 0);
+  }
 }
 
 // A solid box still rests on a triangle mesh: solid pairs keep the full contact test.

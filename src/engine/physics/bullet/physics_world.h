@@ -145,6 +145,7 @@ class PhysicsWorld {
   void syncKinematicBody(RigidBody& body, double seconds);
   void writeBackAfterStep();
   void syncMovedStatics();
+  void rebuildBoundsTreesWhenSettled();
   // An object moved to another layer: its pairs are found afresh.
   void refreshLayer(Record& record, int layer);
 
@@ -171,6 +172,8 @@ class PhysicsWorld {
   std::vector<Ref<HingeJoint>> dirtyJoints_;
   std::unordered_map<const HingeJoint*, std::unique_ptr<JointRecord>> jointRecords_;
   ContactTracker contacts_;
+  int changedSinceRebuild_ = 0;  // collision objects made or removed since the last rebuild
+  int settledSteps_ = 0;         // steps since that many were first pending
 };
 
 }  // namespace engine::detail

@@ -118,6 +118,7 @@ Record& PhysicsWorld::addRecord(std::unique_ptr<Record> owned) {
       break;
   }
   records_.emplace(&record, std::move(owned));
+  ++changedSinceRebuild_;
   return record;
 }
 
@@ -146,6 +147,7 @@ void PhysicsWorld::destroyRecord(Record* record) {
   removeFromList(kinematic_, record);
   removeFromList(followers_, record);
   records_.erase(record);
+  ++changedSinceRebuild_;
 }
 
 void PhysicsWorld::detachCollider(Collider& collider) {

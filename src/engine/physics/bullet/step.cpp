@@ -13,6 +13,14 @@ namespace {
 // turned by more than about 0.2 degrees (as 1 - |cos(half angle)|).
 constexpr float kMovedDistance = 1e-4f;
 constexpr float kMovedTurn = 1e-6f;
+// The bounds trees are rebuilt whole once this many objects were made or removed since the last
+// rebuild, or a tenth of those there are, whichever is more: a level's town arrives in one batch,
+// and its road users are replaced in another.
+constexpr int kRebuildAfterChanges = 64;
+constexpr int kRebuildShare = 10;
+// Steps a new object takes to move from the broadphase's tree of moving objects into its tree of
+// still ones, where the town's objects end up.
+constexpr int kSettleSteps = 2;
 
 bool movedSince(const Object& object, const glm::vec3& position, const glm::quat& rotation) {
   float turn = 1.0f - std::abs(glm::dot(object.rotation(), rotation));
@@ -27,8 +35,26 @@ void PhysicsWorld::step(double seconds) {
   applySprings();
   // No substeps: the world calls once per fixed step, and this is exactly one.
   dynamics_->stepSimulation(static_cast<btScalar>(seconds), 0);
+  rebuildBoundsTreesWhenSettled();
   writeBackAfterStep();
   contacts_.update(*dispatcher_);
+}
+
+// The broadphase files each new object into its trees one at a time, which leaves the trees of
+// a whole town lopsided, and every ray walks them: rebuilt top down once the batch has settled,
+// a wheel's short ray walks them at less than half the cost. A rebuild of a town takes a few
+// milliseconds, once a load.
+void PhysicsWorld::rebuildBoundsTreesWhenSettled() {
+  const int objects = dynamics_->getNumCollisionObjects();
+  if (changedSinceRebuild_ < std::max(kRebuildAfterChanges, objects / kRebuildShare)) {
+    return;
+  }
+  if (++settledSteps_ <= kSettleSteps) {
+    return;
+  }
+  broadphase_->optimize();
+  changedSinceRebuild_ = 0;
+  settledSteps_ = 0;
 }
 
 void PhysicsWorld::syncKinematicBody(RigidBody& body, double seconds) {

@@ -9,6 +9,7 @@
 #include <new>
 
 #include "engine/physics/bullet/physics_world.h"
+#include "engine/physics/bullet/trigger_convex.h"
 
 namespace engine::detail {
 
@@ -177,6 +178,13 @@ std::vector<std::unique_ptr<btCollisionAlgorithmCreateFunc>> registerTriggerOver
     made.push_back(std::make_unique<TriggerOrGeneral>(
         configuration.getCollisionAlgorithmCreateFunc(kMesh, shape), true));
     dispatcher.registerCollisionCreateFunc(kMesh, shape, made.back().get());
+    for (int other = 0; other < CONCAVE_SHAPES_START_HERE; ++other) {
+      if (btBroadphaseProxy::isConvex(other)) {
+        made.push_back(
+            makeTriggerConvexTest(configuration.getCollisionAlgorithmCreateFunc(shape, other)));
+        dispatcher.registerCollisionCreateFunc(shape, other, made.back().get());
+      }
+    }
   }
   return made;
 }

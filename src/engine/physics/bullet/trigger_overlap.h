@@ -12,9 +12,9 @@
 
 namespace engine::detail {
 
-// Registers the trigger test on `dispatcher` for every convex shape type against triangle
-// meshes; other pairs of those types go on to `configuration`'s own tests. The returned
-// functions must outlive the dispatcher's use of them.
+// Registers the trigger tests on `dispatcher` for every convex shape type against triangle
+// meshes and against other convex shapes (trigger_convex.h); other pairs of those types go on to
+// `configuration`'s own tests. The returned functions must outlive the dispatcher's use of them.
 std::vector<std::unique_ptr<btCollisionAlgorithmCreateFunc>> registerTriggerOverlap(
     btCollisionDispatcher& dispatcher, btCollisionConfiguration& configuration);
 
