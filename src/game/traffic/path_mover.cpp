@@ -82,15 +82,17 @@ void PathMover::fixedUpdate() {
     }
   }
   pose();
+  // Read once: the heading is worked out from the whole chain of parents, and the call below
+  // only takes the walker's controls.
+  const float heading = object().eulerAngles().y;
   if (onAIUpdate) {
-    const float heading = object().eulerAngles().y;
     const float turned = std::fmod(heading - lastHeading_ + 540.0f, 360.0f) - 180.0f;
     const float moved = std::max(along_ - before, 0.001f);
     const float steer = std::clamp(turned / (kSteerDegreesPerMetre * moved), -1.0f, 1.0f);
     const bool going = metresPerSecond > 0 && moving_;
     onAIUpdate(steer, going ? 0.0f : 1.0f, going ? 1.0f : 0.0f, false);
   }
-  lastHeading_ = object().eulerAngles().y;
+  lastHeading_ = heading;
 }
 
 }  // namespace game

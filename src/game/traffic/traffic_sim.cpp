@@ -360,10 +360,23 @@ bool TrafficSim::exitHasRoom(int turn, std::size_t self) const {
   // The player's car or a walker standing just beyond the junction: wait at the line rather
   // than stop across the junction behind it.
   const map::Polyline& path = map_.lanes()[static_cast<std::size_t>(lane)].path;
+  // The points looked at lie within kRoom of the lane's start, so an obstacle further from it
+  // than that and its own reach cannot be in the way; most of them are, and are passed over.
+  constexpr float kSlack = 0.5f;  // m more, so that rounding never passes over one in the way
+  const glm::vec2 start = map::ground(path.pointAt(0));
+  nearExit_.clear();
+  for (const Obstacle& o : obstacles_) {
+    if (glm::distance(o.position, start) < kRoom + o.reach() + kCarWidth / 2 + kSlack) {
+      nearExit_.push_back(&o);
+    }
+  }
+  if (nearExit_.empty()) {
+    return true;
+  }
   for (float along = 0; along <= kRoom; along += kSampleStep) {
     const glm::vec2 p = map::ground(path.pointAt(along));
-    for (const Obstacle& o : obstacles_) {
-      if (o.distanceTo(p) < o.radius + kCarWidth / 2) {
+    for (const Obstacle* o : nearExit_) {
+      if (o->distanceTo(p) < o->radius + kCarWidth / 2) {
         return false;
       }
     }

@@ -131,6 +131,7 @@ class TrafficSim {
   // limitAhead's lists of what stands near the car it looks for, kept to save allocations.
   mutable std::vector<glm::vec2> nearAgents_;
   mutable std::vector<Obstacle> nearObstacles_;
+  mutable std::vector<const Obstacle*> nearExit_;  // exitHasRoom's, near the lane it looks at
   TrafficEvents events_;
   double time_ = 0;
 };

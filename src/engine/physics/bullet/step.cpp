@@ -66,10 +66,14 @@ void PhysicsWorld::syncKinematicBody(RigidBody& body, double seconds) {
   if (body.hasLastPose_ && seconds > 0) {
     float dt = static_cast<float>(seconds);
     body.velocity_ = (position - body.lastPosition_) / dt;
-    glm::quat turn = canonical(rotation * glm::inverse(body.lastRotation_));
-    float angle = glm::angle(turn);
-    if (angle > 0) {
-      body.angularVelocity_ = glm::axis(turn) * (angle / dt);
+    // Most of the town's kinematic bodies stand still or run straight: a turn of nothing is no
+    // spin, and its angle need not be worked out.
+    if (rotation != body.lastRotation_) {
+      glm::quat turn = canonical(rotation * glm::inverse(body.lastRotation_));
+      float angle = glm::angle(turn);
+      if (angle > 0) {
+        body.angularVelocity_ = glm::axis(turn) * (angle / dt);
+      }
     }
   }
   body.lastPosition_ = position;
