@@ -43,9 +43,25 @@ void sendTo(Object& object, const Ref<Collider>& other, unsigned hookBit,
   }
 }
 
+bool listens(const Object* object, unsigned hookBit) {
+  if (object == nullptr) {
+    return false;
+  }
+  const auto& components = object->components();
+  return std::any_of(components.begin(), components.end(),
+                     [hookBit](const auto& component) { return component->mayUse(hookBit); });
+}
+
 // The objects that hear about a contact of `self`: its own, and its body's when different.
 void sendToSide(Collider& self, const Ref<Collider>& other, unsigned hookBit,
                 const std::function<void(Component&)>& hook) {
+  // Many pairs touch step after step with no one listening on one side (the street under a
+  // trigger, a star's zone): that side is passed over before anything is set up for it.
+  const RigidBody* attached = self.attachedRigidbody();
+  if (!listens(&self.object(), hookBit) &&
+      !listens(attached != nullptr ? &attached->object() : nullptr, hookBit)) {
+    return;
+  }
   Ref<Collider> selfRef(&self);
   Ref<RigidBody> body(self.attachedRigidbody());
   Ref<Object> bodyObject(body ? &body->object() : nullptr);
@@ -123,11 +139,13 @@ void ContactTracker::update(btDispatcher& dispatcher) {
   std::vector<Touch> touches = gather(dispatcher);
   std::vector<Event> events;
   std::vector<bool> kept(pairs_.size(), false);
+  bool entered = false;
   for (Touch& touch : touches) {
     Key key = keyOf(touch.a.get(), touch.b.get());
     auto it = index_.find(key);
     if (it == index_.end()) {
       events.push_back({Phase::Enter, touch});
+      entered = true;
       continue;
     }
     kept[it->second] = true;
@@ -139,6 +157,11 @@ void ContactTracker::update(btDispatcher& dispatcher) {
     }
     pairs_[it->second] = touch;
     events.push_back({Phase::Stay, touch});
+  }
+  // Mostly the same pairs touch as last step, and the list and its index stand as they are.
+  if (!entered && std::find(kept.begin(), kept.end(), false) == kept.end()) {
+    dispatch(events);
+    return;
   }
   std::vector<Touch> next;
   for (std::size_t i = 0; i < pairs_.size(); ++i) {
