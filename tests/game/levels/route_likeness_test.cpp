@@ -36,26 +36,9 @@ constexpr float kSameStart = 30.0f;     // m between the starts
 const std::filesystem::path kAssets{KB_ASSET_DIR};
 
 // Pairs that still share their way, each waiting for a route of its own; the check below fails
-// when one of them no longer does, so the list only shrinks. The town is small for 190 levels:
-// most of these are a short lesson run again, from the same corner, inside a longer level.
-const std::set<std::pair<std::string, std::string>> kStillAlike{
-    {"Level_1_10", "Level_1_17"},     {"Level_1_10", "Level_1_7"},
-    {"Level_1_11", "Level_1_9"},      {"Level_1_17", "Level_1_7"},
-    {"Level_1_19", "Level_1_80"},     {"Level_1_2", "Level_1_77"},
-    {"Level_1_29", "Night_1_8"},      {"Level_1_3", "Level_1_36"},
-    {"Level_1_31", "Night_1_3"},      {"Level_1_33", "Level_1_99"},
-    {"Level_1_33", "Night_1_16"},     {"Level_1_33", "Night_1_25"},
-    {"Level_1_34", "Mission_1_11"},   {"Level_1_35", "Level_1_43"},
-    {"Level_1_40", "Level_1_75"},     {"Level_1_41", "Mission_1_25"},
-    {"Level_1_41", "Night_1_3"},      {"Level_1_45", "Level_1_82"},
-    {"Level_1_45", "Night_1_17"},     {"Level_1_79", "Mission_1_22"},
-    {"Level_1_8", "Level_1_89"},      {"Level_1_8", "Mission_1_2"},
-    {"Level_1_82", "Night_1_17"},     {"Level_1_89", "Mission_1_2"},
-    {"Level_1_99", "Night_1_16"},     {"Level_1_99", "Night_1_25"},
-    {"Mission_1_10", "Night_1_5"},    {"Mission_1_14", "Mission_1_23"},
-    {"Mission_1_17", "Mission_1_24"}, {"Mission_1_20", "Night_1_19"},
-    {"Mission_1_4", "Night_1_11"},    {"Night_1_16", "Night_1_25"},
-};
+// when one of them no longer does, so the list only shrinks. It is empty now: every level drives
+// a way of its own.
+const std::set<std::pair<std::string, std::string>> kStillAlike{};
 
 // A route as ground points with their way of travel, binned on a grid for the nearness search.
 struct Trace {
