@@ -15,6 +15,18 @@ namespace {
 constexpr float kStraightLimit = 35.0f * std::numbers::pi_v<float> / 180.0f;
 constexpr float kCurveStep = 1.0f;  // metres between points of a turn's path
 
+// A right turn runs round the kerb on the inside of its corner. Its arc may be no wider than the
+// circle that keeps the lanes' distance from that kerb all the way round; a wider one, begun where
+// a crossing holds the lanes back, would cut across the corner's pavement.
+float rightTurnRadius(const Junction& j, const Arm& a, const Arm& b, const glm::vec2& in,
+                      const glm::vec2& out) {
+  const glm::vec2 centre = ground(j.centre);
+  // Traffic comes in on the left of an arm seen from the junction and leaves on its right.
+  const float inGap = a.halfLeft - glm::dot(in - centre, leftOf(a.outward));
+  const float outGap = b.halfRight - glm::dot(out - centre, rightOf(b.outward));
+  return j.cornerRadius + std::max(std::min(inGap, outGap), 0.0f);
+}
+
 TurnKind kindBetween(const Junction& j, std::size_t from, std::size_t to, const Lane& in,
                      const Lane& out) {
   if (from == to && j.arms.size() != 2) {
@@ -82,8 +94,12 @@ void addTurns(const JunctionDraft& draft, MapData& data, int junctionIndex, std:
     turn.forbidden = forbidden(draft, j, turn);
     const Polyline& in = data.lanes[static_cast<std::size_t>(turn.fromLane)].path;
     const Polyline& out = data.lanes[static_cast<std::size_t>(turn.toLane)].path;
+    const float maxRadius =
+        kind == TurnKind::Right && !bend
+            ? rightTurnRadius(j, a, b, ground(in.points().back()), ground(out.points().front()))
+            : INFINITY;
     turn.path = turnCurve(in.points().back(), in.directionAt(in.length()), out.points().front(),
-                          out.directionAt(0), kCurveStep);
+                          out.directionAt(0), kCurveStep, maxRadius);
     const int id = static_cast<int>(data.turns.size());
     j.turns.push_back(id);
     data.lanes[static_cast<std::size_t>(turn.fromLane)].turnsOut.push_back(id);

@@ -65,7 +65,7 @@ float smoothShift(float t) {
 }
 
 Polyline turnCurve(const glm::vec3& from, const glm::vec2& fromDir, const glm::vec3& to,
-                   const glm::vec2& toDir, float step) {
+                   const glm::vec2& toDir, float step, float maxRadius) {
   const float turn = signedAngle(fromDir, toDir);
   const float size = std::abs(turn);
   if (size < kMinArcTurn || size > kMaxArcTurn) {
@@ -79,8 +79,8 @@ Polyline turnCurve(const glm::vec3& from, const glm::vec2& fromDir, const glm::v
   if (a < kTiny || b < kTiny) {
     return cubic(from, fromDir, to, toDir, step);
   }
-  const float tangent = std::min(a, b);
-  const float radius = tangent / std::tan(size / 2);
+  const float radius = std::min(std::min(a, b) / std::tan(size / 2), maxRadius);
+  const float tangent = radius * std::tan(size / 2);
   const glm::vec2 corner = ground(from) + fromDir * a;
   const glm::vec2 arcStart = corner - fromDir * tangent;
   const glm::vec2 side = turn > 0 ? leftOf(fromDir) : rightOf(fromDir);

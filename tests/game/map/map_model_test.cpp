@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "map_test_support.h"
 
@@ -188,6 +190,44 @@ TEST(MapModelTest, LanesKeepRightOfTheCentreLine) {
     const glm::vec2 centre = ground(seg.centre.pointAt(seg.centre.nearest(p).along));
     EXPECT_GT(glm::dot(p - centre, rightOf(travel)), 1.0f) << map.roadOf(lane).name;
   }
+}
+
+// A car turning right follows its lane's path round the kerb on the inside of the corner; where a
+// crossing holds the lanes back from the junction, a path cut wide across the corner would take a
+// car's inner wheels over the pavement (2nd St into Court St did).
+TEST(MapModelTest, RightTurnsKeepClearOfTheCornerKerb) {
+  constexpr float kClearance = 1.2f;  // m: half a car's width and a little room for its wheels
+  const MapModel& map = town();
+  const auto distanceTo = [](const std::vector<glm::vec3>& line, glm::vec2 p) {
+    float best = INFINITY;
+    for (std::size_t i = 1; i < line.size(); ++i) {
+      const glm::vec2 a = ground(line[i - 1]);
+      const glm::vec2 ab = ground(line[i]) - a;
+      const float t = glm::clamp(glm::dot(p - a, ab) / glm::max(glm::dot(ab, ab), 1e-6f), 0.f, 1.f);
+      best = std::min(best, glm::distance(p, a + t * ab));
+    }
+    return best;
+  };
+  int checked = 0;
+  for (const Junction& j : map.junctions()) {
+    for (const int id : j.turns) {
+      const Turn& turn = map.turns()[static_cast<std::size_t>(id)];
+      if (turn.kind != TurnKind::Right || j.arms.size() < 3) {
+        continue;
+      }
+      ++checked;
+      float nearest = INFINITY;
+      for (const Corner& corner : j.corners) {
+        for (const glm::vec3& p : turn.path.points()) {
+          nearest = std::min(nearest, distanceTo(corner.kerbLine, ground(p)));
+        }
+      }
+      EXPECT_GE(nearest, kClearance)
+          << j.name << " from " << j.arms[static_cast<std::size_t>(turn.fromArm)].road << " to "
+          << j.arms[static_cast<std::size_t>(turn.toArm)].road;
+    }
+  }
+  EXPECT_GT(checked, 40);
 }
 
 TEST(MapModelTest, PointQueriesFindLaneRoadJunctionAndOneWay) {
