@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/physics/colliders.h"
+#include "engine/physics/layers.h"
+#include "engine/physics/physics_system.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
@@ -48,8 +50,26 @@ constexpr int kCoinCanvasOrder = 40;
 constexpr int kPagesOrder = 40;  // above the level's own HUD
 const glm::vec2 kCardSize{560, 330};
 
+// The star zones and the spawn volume that looks for them keep to a layer of their own that
+// meets nothing else: the volume follows the car across streets, building cells and walkers,
+// and would otherwise pair with each of them on every step for nothing.
+constexpr int kStarLayer = 29;
+
+void keepStarsToThemselves() {
+  engine::PhysicsSystem* physics = engine::Physics::system();
+  if (physics == nullptr) {
+    return;
+  }
+  for (int layer = 0; layer < engine::kLayerCount; ++layer) {
+    if (layer != kStarLayer && physics->layersCollide(kStarLayer, layer)) {
+      physics->ignoreLayerCollision(kStarLayer, layer);
+    }
+  }
+}
+
 void addZone(engine::Scene& scene, Object& parent, const glm::vec3& at) {
   Object& zone = scene.create("StarZone", &parent);
+  zone.setLayer(kStarLayer);
   zone.setTag(game::StarSpawner::kZoneTag);
   zone.setPosition(at + glm::vec3(0, kZoneHeight, 0));
   auto& box = zone.add<engine::BoxCollider>();
@@ -59,6 +79,7 @@ void addZone(engine::Scene& scene, Object& parent, const glm::vec3& at) {
 
 // Star zones along the middle of every lane and in every bay: wherever a car can go.
 void buildStarZones(engine::Scene& scene, const game::map::MapModel& map) {
+  keepStarsToThemselves();
   Object& holder = scene.create("StarZones");
   for (const auto& lane : map.lanes()) {
     const float length = lane.path.length();
@@ -193,6 +214,8 @@ void buildStarSpawn(engine::Scene& scene) {
   Object& follower = scene.create("StarSpawnerParent");
   Object& spawnerObject = scene.create("StarSpawner", &follower);
   spawnerObject.local().position = {kSpawnAhead, 0, 0};
+  keepStarsToThemselves();
+  spawnerObject.setLayer(kStarLayer);
   auto& rigid = spawnerObject.add<engine::RigidBody>();
   rigid.setKinematic(true);
   rigid.setUseGravity(false);
