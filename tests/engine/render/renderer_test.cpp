@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/ui/ui_draw_list.h"
 #include "render_scene.h"
@@ -97,6 +98,36 @@ TEST_F(RendererTest, SpotLightBrightensTheGroundItPointsAt) {
   glm::ivec2 under = scene_.project(camera, {4, 0, 10});
   glm::ivec2 beside = scene_.project(camera, {-4, 0, 10});
   EXPECT_GT(pixel(image, under.x, under.y).sum(), pixel(image, beside.x, beside.y).sum() + 120);
+}
+
+// A row of lamps down a road on one wide ground mesh, more of them than one draw takes: each
+// lamp still lights its own pool, and the ground between the pools stays dark.
+TEST_F(RendererTest, EveryLampOfARowLightsItsPoolOnOneWideGround) {
+  auto ground = MeshBuilder().plane({400, 400}, {80, 80}).build();
+  scene_.addMesh("ground", ground, material({0.6f, 0.6f, 0.6f, 1}), {0, 0, 0});
+  Camera& camera = scene_.addCamera({0, 14, -6}, {35, 0, 0});
+  constexpr int kLamps = 12;  // more than the eight lamps one draw is lit by
+  constexpr float kSpacing = 5.0f;
+  std::vector<glm::vec3> feet;
+  for (int i = 0; i < kLamps; ++i) {
+    Object& lamp = scene_.world().create("lamp");
+    glm::vec3 foot{0, 0, 6 + kSpacing * static_cast<float>(i)};
+    lamp.setPosition(foot + glm::vec3(0, 4, 0));
+    lamp.setEulerAngles({90, 0, 0});  // straight down
+    Light& spot = lamp.add<Light>(LightType::Spot);
+    spot.range = 7;
+    spot.spotAngle = 40;
+    spot.intensity = 3;
+    feet.push_back(foot);
+  }
+  Image image = scene_.draw();
+  savePng(image, "/tmp/kerbside-render-lamp-row.png");
+  for (const glm::vec3& foot : feet) {
+    glm::ivec2 under = scene_.project(camera, foot);
+    glm::ivec2 between = scene_.project(camera, foot + glm::vec3(0, 0, kSpacing / 2));
+    EXPECT_GT(pixel(image, under.x, under.y).sum(), pixel(image, between.x, between.y).sum() + 90)
+        << "the pool of the lamp at z = " << foot.z;
+  }
 }
 
 // A low lamp aimed down the road, as a headlamp is: with a near fade and wrap, the road it grazes

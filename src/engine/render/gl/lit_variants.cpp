@@ -10,7 +10,6 @@ LitLocations locate(Program& p) {
   LitLocations at{};
   at.model = p.uniform("uModel");
   at.normalMatrix = p.uniform("uNormalMatrix");
-  at.spotCount = p.uniform("uSpotCount");
   at.spotPos = p.uniform("uSpotPos");
   at.spotDir = p.uniform("uSpotDir");
   at.spotColor = p.uniform("uSpotColor");

@@ -20,7 +20,7 @@ namespace engine::gl {
 
 struct LitLocations {
   // Per draw.
-  GLint model, normalMatrix, spotCount, spotPos, spotDir, spotColor, spotShape;
+  GLint model, normalMatrix, spotPos, spotDir, spotColor, spotShape;
   // Per material.
   GLint color, emission, uvScale, uvOffset, gloss, cutoff;
   // Per camera pass.

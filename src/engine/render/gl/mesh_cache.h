@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
+#include "engine/render/gl/mesh_clusters.h"
 #include "engine/render/mesh.h"
 
 namespace engine::gl {
@@ -16,6 +18,7 @@ struct GpuMesh {
   GLuint vertexBuffer = 0;
   GLuint indexBuffer = 0;
   GLsizei indexCount = 0;
+  std::vector<MeshCluster> clusters;  // empty: drawn whole only
   std::uint64_t version = 0;
   std::weak_ptr<const Mesh> owner;  // tells a freed mesh from a new one at the same address
 };

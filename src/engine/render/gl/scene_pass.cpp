@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/type_ptr.hpp>
 #include <unordered_map>
 
@@ -15,7 +16,7 @@ namespace engine::gl {
 
 namespace {
 
-constexpr int kMaxSpotsPerDraw = 8;  // matches the lit shader
+constexpr int kMaxSpotsPerDraw = static_cast<int>(kLitMaxSpots);
 constexpr int kTextureUnit = LitVariants::kTextureUnit;
 constexpr int kEmissionUnit = LitVariants::kEmissionUnit;
 constexpr int kShadowUnit = LitVariants::kShadowUnit;
@@ -34,6 +35,31 @@ constexpr float kNormalOffsetTexels = 1.5f;
 // Gloss up to this adds a sheen too faint to see, for the cost of a highlight and a reflection
 // on every pixel: such surfaces are drawn matte.
 constexpr float kFaintGloss = 0.1f;
+
+// A draw no lamp reaches takes the variant without the light loop.
+unsigned withSpotCount(unsigned features, std::size_t spots) {
+  features &= ~kLitSpotCountMask;
+  if (spots == 0) {
+    return features & ~kLitSpots;
+  }
+  return features | (static_cast<unsigned>(spots) << kLitSpotCountShift);
+}
+
+// The smallest ball around what a light reaches: its range, cut down to its cone. A street lamp's
+// ball is then the pool under it and a headlamp's the road ahead, not all around.
+glm::vec4 reachBall(const SpotItem& spot) {
+  constexpr float kWideCone = 0.70710678f;  // cosine of 45 degrees
+  float c = spot.cosOuter;
+  if (c <= 0.0f) {
+    return glm::vec4(spot.position, spot.range);
+  }
+  if (c <= kWideCone) {
+    float sine = std::sqrt(1.0f - c * c);
+    return glm::vec4(spot.position + spot.direction * (spot.range * c), spot.range * sine);
+  }
+  float radius = spot.range / (2.0f * c);
+  return glm::vec4(spot.position + spot.direction * radius, radius);
+}
 
 bool isBlended(const Material& m) {
   return m.blend == BlendMode::Transparent || m.blend == BlendMode::Additive;
@@ -149,7 +175,8 @@ void ScenePass::drawSky(const CameraView& view, const FrameScene& frame) {
 void ScenePass::collect(const FrameScene& frame, const CameraPass& pass) {
   opaque_.clear();
   blended_.clear();
-  Frustum frustum = Frustum::fromMatrix(pass.view.viewProj);
+  frustum_ = Frustum::fromMatrix(pass.view.viewProj);
+  const Frustum& frustum = frustum_;
   for (const DrawItem& item : frame.items) {
     bool onLayer = item.layer >= 0 && item.layer < 32 && (pass.cullingMask >> item.layer) & 1u;
     if (!onLayer) {
@@ -196,7 +223,8 @@ void ScenePass::collect(const FrameScene& frame, const CameraPass& pass) {
 
   spots_.clear();
   for (const SpotItem& spot : frame.spots) {
-    if (frustum.intersectsSphere(spot.position, spot.range)) {
+    glm::vec4 ball = reachBall(spot);
+    if (frustum.intersectsSphere(glm::vec3(ball), ball.w)) {
       spots_.push_back(&spot);
     }
   }
@@ -204,6 +232,10 @@ void ScenePass::collect(const FrameScene& frame, const CameraPass& pass) {
   std::sort(spots_.begin(), spots_.end(), [&eye](const SpotItem* a, const SpotItem* b) {
     return glm::length(a->position - eye) < glm::length(b->position - eye);
   });
+  reach_.clear();
+  for (const SpotItem* spot : spots_) {
+    reach_.push_back(reachBall(*spot));
+  }
 }
 
 void ScenePass::setFrameUniforms(const FrameScene& frame, const CameraPass& pass,
@@ -296,8 +328,7 @@ unsigned ScenePass::bindMaterial(const Material& m, TextureCache& textures) {
   if (frame_.shadows && m.receiveShadows) {
     features |= kLitShadows;
   }
-  // One variant for all draws of the pass, lit by lamps or not: switching programs per draw
-  // costs more than a light loop that ends at once.
+  // Each draw then takes the variant for the number of lamps that reach it (see drawList).
   if (!spots_.empty()) {
     features |= kLitSpots;
   }
@@ -355,11 +386,11 @@ void ScenePass::setBlendState(const Material& m, bool flipped) {
   }
 }
 
-void ScenePass::findSpots(const DrawItem& item) {
+void ScenePass::findSpots(const Bounds& bounds) {
   itemSpots_.clear();
-  for (const SpotItem* spot : spots_) {
-    if (item.bounds.distanceTo(spot->position) < spot->range) {
-      itemSpots_.push_back(spot);
+  for (std::size_t i = 0; i < spots_.size(); ++i) {
+    if (bounds.distanceTo(glm::vec3(reach_[i])) < reach_[i].w) {
+      itemSpots_.push_back(spots_[i]);
       if (static_cast<int>(itemSpots_.size()) == kMaxSpotsPerDraw) {
         break;
       }
@@ -385,13 +416,72 @@ void ScenePass::sendSpots(LitVariant& variant) {
     shape[i] = glm::vec4(s.nearFade * s.nearFade, s.wrap, 1.0f / (1.0f + s.wrap), 0.0f);
   }
   const LitLocations& at = variant.at;
-  glUniform1i(at.spotCount, count);
-  if (count > 0) {
-    glUniform4fv(at.spotPos, count, glm::value_ptr(pos[0]));
-    glUniform4fv(at.spotDir, count, glm::value_ptr(dir[0]));
-    glUniform4fv(at.spotColor, count, glm::value_ptr(col[0]));
-    glUniform4fv(at.spotShape, count, glm::value_ptr(shape[0]));
+  glUniform4fv(at.spotPos, count, glm::value_ptr(pos[0]));
+  glUniform4fv(at.spotDir, count, glm::value_ptr(dir[0]));
+  glUniform4fv(at.spotColor, count, glm::value_ptr(col[0]));
+  glUniform4fv(at.spotShape, count, glm::value_ptr(shape[0]));
+}
+
+void ScenePass::sendModel(LitVariant& variant, const DrawItem& item, unsigned features) {
+  glUniformMatrix4fv(variant.at.model, 1, GL_FALSE, glm::value_ptr(item.model));
+  if ((features & kLitUnlit) == 0) {
+    glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
+    glUniformMatrix3fv(variant.at.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
   }
+}
+
+// Draws `count` indices from `first` of the bound mesh, lit by the lamps in itemSpots_ when the
+// material takes lamps.
+void ScenePass::drawRange(const DrawItem& item, unsigned features, const Material& material,
+                          GLsizei first, GLsizei count, PassStats& stats) {
+  unsigned drawn = features;
+  if ((features & kLitSpots) != 0) {
+    drawn = withSpotCount(features, itemSpots_.size());
+  }
+  LitVariant* variant = useVariant(drawn, material);
+  if (variant == nullptr) {
+    return;
+  }
+  sendModel(*variant, item, drawn);
+  if ((drawn & kLitSpots) != 0) {
+    sendSpots(*variant);
+  }
+  auto offset = static_cast<std::uintptr_t>(first) * sizeof(std::uint32_t);
+  glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
+  stats.triangles += count / 3;
+  ++stats.drawCalls;
+}
+
+// A wide mesh under lamps: each cell in view with only the lamps that reach it, neighbouring
+// cells lit alike in one draw.
+void ScenePass::drawCells(const DrawItem& item, const GpuMesh& gpu, unsigned features,
+                          const Material& material, PassStats& stats) {
+  GLsizei first = 0;
+  GLsizei count = 0;
+  auto flush = [&] {
+    if (count > 0) {
+      itemSpots_.swap(cellSpots_);
+      drawRange(item, features, material, first, count, stats);
+      itemSpots_.swap(cellSpots_);
+    }
+    count = 0;
+  };
+  for (const MeshCluster& cluster : gpu.clusters) {
+    Bounds world = cluster.bounds.transformed(item.model);
+    if (!frustum_.intersects(world)) {
+      flush();
+      continue;
+    }
+    findSpots(world);
+    bool joins = count > 0 && first + count == cluster.first && itemSpots_ == cellSpots_;
+    if (!joins) {
+      flush();
+      first = cluster.first;
+      cellSpots_.swap(itemSpots_);
+    }
+    count += cluster.count;
+  }
+  flush();
 }
 
 void ScenePass::drawList(const std::vector<Visible>& list, const CameraPass& pass,
@@ -410,23 +500,15 @@ void ScenePass::drawList(const std::vector<Visible>& list, const CameraPass& pas
       features = bindMaterial(material, textures);
       setBlendState(material, pass.flipped);
     }
-    LitVariant* variant = useVariant(features, material);
-    if (variant == nullptr) {
+    glBindVertexArray(gpu->vertexArray);
+    if ((features & kLitSpots) != 0 && !gpu->clusters.empty()) {
+      drawCells(item, *gpu, features, material, stats);
       continue;
     }
-    glUniformMatrix4fv(variant->at.model, 1, GL_FALSE, glm::value_ptr(item.model));
-    if ((features & kLitUnlit) == 0) {
-      glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
-      glUniformMatrix3fv(variant->at.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    }
     if ((features & kLitSpots) != 0) {
-      findSpots(item);
-      sendSpots(*variant);
+      findSpots(item.bounds);
     }
-    glBindVertexArray(gpu->vertexArray);
-    glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
-    stats.triangles += gpu->indexCount / 3;
-    ++stats.drawCalls;
+    drawRange(item, features, material, 0, gpu->indexCount, stats);
   }
   glBindVertexArray(0);
 }

@@ -18,6 +18,7 @@ struct Material;
 
 namespace engine::gl {
 
+struct GpuMesh;
 class MeshCache;
 class ShadowMap;
 class TextureCache;
@@ -83,8 +84,13 @@ class ScenePass {
   void sendFrame(LitVariant& variant);
   void sendMaterial(LitVariant& variant, const Material& material);
   void setBlendState(const Material& material, bool flipped);
-  void findSpots(const DrawItem& item);
+  void findSpots(const Bounds& bounds);
   void sendSpots(LitVariant& variant);
+  void sendModel(LitVariant& variant, const DrawItem& item, unsigned features);
+  void drawCells(const DrawItem& item, const GpuMesh& gpu, unsigned features,
+                 const Material& material, PassStats& stats);
+  void drawRange(const DrawItem& item, unsigned features, const Material& material, GLsizei first,
+                 GLsizei count, PassStats& stats);
   void drawDepth(const std::vector<Visible>& list, const CameraPass& pass, MeshCache& meshes);
   void drawList(const std::vector<Visible>& list, const CameraPass& pass, MeshCache& meshes,
                 TextureCache& textures, PassStats& stats);
@@ -100,7 +106,10 @@ class ScenePass {
   std::vector<Visible> opaque_;
   std::vector<Visible> blended_;
   std::vector<const SpotItem*> spots_;      // lights in this camera's view, nearest first
+  std::vector<glm::vec4> reach_;            // ball each of those reaches, centre and radius
   std::vector<const SpotItem*> itemSpots_;  // the ones lighting the current draw
+  std::vector<const SpotItem*> cellSpots_;  // the ones lighting the cell being looked at
+  Frustum frustum_;                         // this camera pass's
 };
 
 }  // namespace engine::gl

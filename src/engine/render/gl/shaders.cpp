@@ -1,6 +1,7 @@
 #include "engine/render/gl/shaders.h"
 
 #include <array>
+#include <string>
 #include <utility>
 
 namespace engine::gl {
@@ -22,6 +23,10 @@ std::string variantSource(const char* body, unsigned features) {
     if ((features & bit) != 0) {
       source += std::string("#define ") + name + "\n";
     }
+  }
+  if ((features & kLitSpots) != 0) {
+    unsigned spots = (features & kLitSpotCountMask) >> kLitSpotCountShift;
+    source += "#define LIT_SPOT_COUNT " + std::to_string(spots) + "\n";
   }
   return source + body;
 }
@@ -76,8 +81,6 @@ const char* const kLitFragment = R"(
 precision highp float;
 precision highp sampler2DShadow;
 
-const int kMaxSpots = 8;
-
 in vec3 vWorld;
 in vec4 vColor;
 #if defined(LIT_TEXTURE) || defined(LIT_EMISSION_MAP)
@@ -108,11 +111,12 @@ uniform vec3 uSkyHorizon;
 uniform sampler2DShadow uShadowMap;
 uniform vec2 uShadowFade;     // distance where shadows start fading, 1 / fade length
 
-uniform int uSpotCount;
-uniform vec4 uSpotPos[kMaxSpots];    // xyz, w = 1 / range
-uniform vec4 uSpotDir[kMaxSpots];    // xyz, w = cosine of the outer half angle
-uniform vec4 uSpotColor[kMaxSpots];  // linear colour times intensity, w = cosine of the inner
-uniform vec4 uSpotShape[kMaxSpots];  // near fade distance squared, wrap, 1 / (1 + wrap)
+#ifdef LIT_SPOTS
+uniform vec4 uSpotPos[LIT_SPOT_COUNT];    // xyz, w = 1 / range
+uniform vec4 uSpotDir[LIT_SPOT_COUNT];    // xyz, w = cosine of the outer half angle
+uniform vec4 uSpotColor[LIT_SPOT_COUNT];  // linear colour times intensity, w = cosine of inner
+uniform vec4 uSpotShape[LIT_SPOT_COUNT];  // near fade distance squared, wrap, 1 / (1 + wrap)
+#endif
 
 uniform vec3 uFogColor;       // sRGB, as the sky shows it
 uniform vec2 uFogRange;       // start, 1 / (end - start)
@@ -202,8 +206,7 @@ void main() {
 #endif
 
 #ifdef LIT_SPOTS
-  for (int i = 0; i < kMaxSpots; ++i) {
-    if (i >= uSpotCount) break;
+  for (int i = 0; i < LIT_SPOT_COUNT; ++i) {
     vec3 toLight = uSpotPos[i].xyz - vWorld;
     float d2 = max(dot(toLight, toLight), 1e-8);
     vec3 l = toLight * inversesqrt(d2);

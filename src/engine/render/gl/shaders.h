@@ -18,6 +18,13 @@ enum LitFeature : unsigned {
   kLitFog = 1u << 8,
 };
 
+// A lamp-lit variant is built for the number of lamps its draw has, kept in these bits: a loop of
+// fixed length unrolls into plain uniform reads, where a loop to a count given at run time reads
+// the light arrays lane by lane on a software rasteriser.
+constexpr unsigned kLitSpotCountShift = 12;
+constexpr unsigned kLitSpotCountMask = 0xfu << kLitSpotCountShift;
+constexpr unsigned kLitMaxSpots = 8;
+
 // The lit and shadow sources have no version line; this puts it and the features' macros first.
 std::string variantSource(const char* body, unsigned features);
 
