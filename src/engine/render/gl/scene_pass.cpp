@@ -61,6 +61,13 @@ glm::vec4 reachBall(const SpotItem& spot) {
   return glm::vec4(spot.position + spot.direction * radius, radius);
 }
 
+// Whether every light of `part` is in `whole` too (both lists hold at most a few).
+bool within(const std::vector<const SpotItem*>& part, const std::vector<const SpotItem*>& whole) {
+  return std::all_of(part.begin(), part.end(), [&whole](const SpotItem* spot) {
+    return std::find(whole.begin(), whole.end(), spot) != whole.end();
+  });
+}
+
 bool isBlended(const Material& m) {
   return m.blend == BlendMode::Transparent || m.blend == BlendMode::Additive;
 }
@@ -473,13 +480,22 @@ void ScenePass::drawCells(const DrawItem& item, const GpuMesh& gpu, unsigned fea
       continue;
     }
     findSpots(world);
-    bool joins = count > 0 && first + count == cluster.first && itemSpots_ == cellSpots_;
-    if (!joins) {
-      flush();
-      first = cluster.first;
-      cellSpots_.swap(itemSpots_);
+    // A cell joins the draw before it when one's lamps are among the other's: the draw takes the
+    // larger set, which costs a little shading and saves a draw.
+    bool next = count > 0 && first + count == cluster.first;
+    if (next && within(itemSpots_, cellSpots_)) {
+      count += cluster.count;
+      continue;
     }
-    count += cluster.count;
+    if (next && within(cellSpots_, itemSpots_)) {
+      cellSpots_.swap(itemSpots_);
+      count += cluster.count;
+      continue;
+    }
+    flush();
+    first = cluster.first;
+    count = cluster.count;
+    cellSpots_.swap(itemSpots_);
   }
   flush();
 }
