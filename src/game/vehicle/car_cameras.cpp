@@ -50,10 +50,8 @@ constexpr TableRow kChaseTable[] = {
     {CarCameras::VehicleTypes::NEW_CAR, {5.5f, 2, -1}, {5.5f, 2, -1}},
     {CarCameras::VehicleTypes::NEW_SUV, {6, 2, -1}, {6, 2, -1}},
     {CarCameras::VehicleTypes::MONSTER_CAR, {7, 4.3f, -2.5f}, {7, 4.3f, -2.5f}},
-    // The newer coach and minibus are framed as the older ones: left alone, the camera would
-    // keep its start distance at the car's own height and look along the road surface.
-    {CarCameras::VehicleTypes::NEW_BUS, {10, 4.3f, -2.5f}, {15, 8.3f, -4.2f}},
-    {CarCameras::VehicleTypes::NEW_MINI_BUS, {7.5f, 3.3f, -2}, {13, 4.6f, -1.1f}},
+    // The newer coach and minibus have no row: the level's camera duck frames them, and lowers
+    // and shortens their view while a building stands in it.
 };
 
 float headingOf(const glm::vec3& forward) {
@@ -228,6 +226,12 @@ void CarCameras::follow() {
   glm::mat4 pose = targetPose();
   glm::vec3 position(pose[3]);
   float seconds = static_cast<float>(world().time().deltaTime);
+  // The table goes first, so that the heights aimed at are its own: a camera duck's steps write
+  // the same fields between frames, and a height read before the table would jolt the camera
+  // on every frame such a step fell in.
+  if (!stopCameraUpdate) {
+    chaseTable();
+  }
   wantedYawRotationAngle = headingOf(glm::vec3(pose[2])) + yawAngle;
   wantedHeight = position.y + height;
   engine::Object& self = object();
@@ -236,9 +240,6 @@ void CarCameras::follow() {
   float cameraHeight = self.position().y;
   currentHeight = cameraHeight +
                   (wantedHeight - cameraHeight) * std::clamp(heightDamping * seconds, 0.0f, 1.0f);
-  if (!stopCameraUpdate) {
-    chaseTable();
-  }
   glm::quat turn = engine::quatFromEuler({0, currentYawRotationAngle, 0});
   glm::vec3 placed = position - turn * glm::vec3(0, 0, 1) * distance;
   placed.y = currentHeight;
