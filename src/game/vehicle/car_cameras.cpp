@@ -50,8 +50,10 @@ constexpr TableRow kChaseTable[] = {
     {CarCameras::VehicleTypes::NEW_CAR, {5.5f, 2, -1}, {5.5f, 2, -1}},
     {CarCameras::VehicleTypes::NEW_SUV, {6, 2, -1}, {6, 2, -1}},
     {CarCameras::VehicleTypes::MONSTER_CAR, {7, 4.3f, -2.5f}, {7, 4.3f, -2.5f}},
-    // The newer coach and minibus have no row: the level's camera duck frames them, and lowers
-    // and shortens their view while a building stands in it.
+    // The newer coach keeps a row of its own: framed by the level's camera duck, its ducked view
+    // (6 m from its middle, 2.5 m up) would sit inside its own glass tail. The newer minibus has
+    // no row: the duck frames it, and lowers and shortens its view while something stands in it.
+    {CarCameras::VehicleTypes::NEW_BUS, {10, 4.3f, -2.5f}, {15, 8.3f, -4.2f}},
 };
 
 float headingOf(const glm::vec3& forward) {

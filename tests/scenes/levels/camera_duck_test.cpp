@@ -1,4 +1,5 @@
-// The level's camera helpers through the real physics: a coach drives under a roof low enough
+// The level's camera helpers through the real physics: a minibus (a type the chase table leaves
+// to the duck) with a coach-sized body drives under a roof low enough
 // that its normal chase camera would touch it, and the view ducks there and comes back once the
 // roof is behind the camera; kerbside buildings and a high bridge leave it alone; an ordinary car
 // keeps its own framing; a wall across the camera's path holds the chase table while it touches.
@@ -57,7 +58,7 @@ class CameraDuckDrive : public game::testing_support::GameTest {
   CameraDuckDrive() {
     catalogue.Awake();
     for (const auto& [name, type] :
-         {std::pair{"Coach_Liner", "NEW_BUS"}, {"Ford_Mustang", "CAR"}}) {
+         {std::pair{"Test_Minibus", "NEW_MINI_BUS"}, {"Ford_Mustang", "CAR"}}) {
       game::DynamicCarProperties car;
       car.CarName = name;
       car.CarType = type;
@@ -129,9 +130,9 @@ class CameraDuckDrive : public game::testing_support::GameTest {
 // A tunnel's roof at 7.5 m over the road, 40 m long, from z = 40.
 const Block kLowRoof{"Obstacle", {0, 8, 60}, {14, 1, 40}};
 
-TEST_F(CameraDuckDrive, CoachDucksUnderALowRoofAndComesBackOnceItIsBehindTheCamera) {
+TEST_F(CameraDuckDrive, MinibusDucksUnderALowRoofAndComesBackOnceItIsBehindTheCamera) {
   const props::CameraDuck norms;
-  const Drive seen = drive("Coach_Liner", {kLowRoof}, 10);
+  const Drive seen = drive("Test_Minibus", {kLowRoof}, 10);
   EXPECT_GE(seen.mostObstructors, 1) << "the duck's volume never met the roof";
   EXPECT_FLOAT_EQ(seen.minDistance, norms.duckDistance);
   EXPECT_NEAR(seen.minHeight, norms.duckHeight, 0.3f);
@@ -143,7 +144,7 @@ TEST_F(CameraDuckDrive, CoachDucksUnderALowRoofAndComesBackOnceItIsBehindTheCame
   EXPECT_EQ(seen.carTriggers, 0) << "a helper's volume touched the car";
 }
 
-TEST_F(CameraDuckDrive, CoachKeepsItsViewBesideKerbsideBuildingsAndUnderAHighBridge) {
+TEST_F(CameraDuckDrive, MinibusKeepsItsViewBesideKerbsideBuildingsAndUnderAHighBridge) {
   const props::CameraDuck norms;
   struct Case {
     const char* name;
@@ -156,7 +157,7 @@ TEST_F(CameraDuckDrive, CoachKeepsItsViewBesideKerbsideBuildingsAndUnderAHighBri
       {"bridge", {{"Obstacle", {0, 10, 60}, {30, 2, 12}}}},  // its underside 9 m up
   };
   for (const Case& c : cases) {
-    const Drive seen = drive("Coach_Liner", c.blocks, 10);
+    const Drive seen = drive("Test_Minibus", c.blocks, 10);
     EXPECT_EQ(seen.mostObstructors, 0) << c.name;
     EXPECT_NEAR(seen.minDistance, norms.normDistance, 0.01f) << c.name;
     EXPECT_NEAR(seen.minHeight, norms.normHeight, 0.01f) << c.name;
@@ -177,7 +178,7 @@ TEST_F(CameraDuckDrive, AnOrdinaryCarKeepsTheRigsOwnFramingUnderTheRoof) {
 
 TEST_F(CameraDuckDrive, AWallTheCameraPassesThroughHoldsTheChaseTableOnlyWhileItTouches) {
   // A beam across the road over the coach's roof, where its camera passes at 6.5 m.
-  const Drive seen = drive("Coach_Liner", {{"wall", {0, 6.5f, 60}, {14, 2, 2}}}, 10);
+  const Drive seen = drive("Test_Minibus", {{"wall", {0, 6.5f, 60}, {14, 2, 2}}}, 10);
   EXPECT_TRUE(seen.held) << "the camera's ball never met the wall";
   EXPECT_FALSE(seen.heldAtEnd) << "still held once the wall is behind";
   EXPECT_EQ(seen.mostObstructors, 0) << "a wall is no obstacle to duck under";
