@@ -29,6 +29,7 @@ void gatherRenderers(const World& world, float alpha, FrameScene& out) {
       item.bounds = part.mesh->bounds.transformed(model);
       item.layer = renderer->object().layer();
       item.cullDistance = renderer->cullDistance;
+      item.lodDistance = renderer->lodDistance;
       item.castShadows = renderer->castShadows && part.material->castShadows;
       item.occluder = renderer->occluder;
       out.items.push_back(item);
@@ -69,6 +70,13 @@ void addLight(const Light& light, const glm::mat4& pose, FrameScene& out) {
 }
 
 }  // namespace
+
+const MeshPtr* meshAt(const DrawItem& item, float distance) {
+  if (item.lodDistance <= 0.0f || distance <= item.lodDistance) {
+    return &item.part->mesh;
+  }
+  return item.part->far && !item.part->far->indices.empty() ? &item.part->far : nullptr;
+}
 
 glm::vec3 linearColor(const glm::vec3& srgb) {
   return glm::pow(glm::max(srgb, glm::vec3(0.0f)), glm::vec3(kGamma));

@@ -19,9 +19,14 @@ struct DrawItem {
   Bounds bounds;  // world space
   int layer = 0;
   float cullDistance = 0.0f;  // 0: no limit of its own
+  float lodDistance = 0.0f;   // 0: no far model
   bool castShadows = true;
   bool occluder = false;
 };
+
+// The mesh `item` draws when its bounds are `distance` metres from the viewer: null when it is
+// not drawn at that distance.
+const MeshPtr* meshAt(const DrawItem& item, float distance);
 
 struct SpotItem {
   glm::vec3 position{0.0f};

@@ -13,6 +13,9 @@ namespace engine {
 struct MeshPart {
   MeshPtr mesh;
   MaterialPtr material;
+  // Drawn in place of `mesh` beyond the renderer's `lodDistance`; without one the part is not
+  // drawn there at all (small detail).
+  MeshPtr far;
 };
 
 class MeshRenderer : public Component {
@@ -24,14 +27,16 @@ class MeshRenderer : public Component {
     parts.clear();
     add(std::move(mesh), std::move(material));
   }
-  void add(MeshPtr mesh, MaterialPtr material) {
-    parts.push_back({std::move(mesh), std::move(material)});
+  void add(MeshPtr mesh, MaterialPtr material, MeshPtr far = nullptr) {
+    parts.push_back({std::move(mesh), std::move(material), std::move(far)});
   }
 
   std::vector<MeshPart> parts;
   // Beyond this many metres from the camera the renderer is skipped (0: the quality's draw
   // distance). Small detail sets a short one.
   float cullDistance = 0.0f;
+  // Beyond this many metres from the camera each part draws its `far` mesh (0: always `mesh`).
+  float lodDistance = 0.0f;
   bool castShadows = true;  // and the material's own flag
   // Big and solid (ground, buildings): laid into the depth buffer before anything is shaded, so
   // what it hides costs no shading.

@@ -134,8 +134,8 @@ gl::ShadowInput Renderer::State::shadowPass(const CameraItem* main) {
   input.view = fitSunShadow(view, camera.fieldOfView, camera.nearPlane, distance, sun.towardSun,
                             kShadowMapSize, kCasterReachMetres);
   Frustum receivers = shadowReceivers(view, distance);
-  scene.drawShadowMap(frame, input.view, receivers, kCasterReachMetres, shadowMap, meshes, textures,
-                      shadowStats);
+  scene.drawShadowMap(frame, input.view, receivers, kCasterReachMetres, view.position, shadowMap,
+                      meshes, textures, shadowStats);
   input.enabled = true;
   input.depthTexture = shadowMap.depthTexture();
   input.fadeStart = distance * kShadowFadeShare;

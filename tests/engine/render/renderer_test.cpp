@@ -236,6 +236,35 @@ TEST_F(RendererTest, SunMapTakesOnlyCastersWhoseShadowCanBeSeen) {
   }
 }
 
+// A ball with a box as its far model and a small detail part with none: near, the ball and the
+// detail; beyond the switch, the box alone, in the view and in the sun's map alike.
+TEST_F(RendererTest, FarModelStandsInBeyondItsDistanceInViewAndSunMap) {
+  constexpr float kSwitch = 30.0f;
+  scene_.addSun(kSunEuler);
+  scene_.addCamera({0, 2, 0}, {0, 0, 0});
+  scene_.renderer().setQuality(Renderer::kMaxQuality);
+  auto ball = MeshBuilder().sphere(1.0f, 12, 8).build();
+  auto detail = boxMesh({0.2f, 0.2f, 0.2f});
+  const int ballTriangles = static_cast<int>(ball->triangleCount());
+  const int boxTriangles = 12;  // the far box and the detail alike
+  Object& thing = scene_.addMesh("thing", ball, material({1, 1, 1, 1}), {0, 1, 0});
+  auto& renderer = *thing.get<MeshRenderer>();
+  renderer.parts[0].far = boxMesh({2, 2, 2});
+  renderer.add(detail, material({0, 0, 1, 1}));
+  renderer.lodDistance = kSwitch;
+  struct Case {
+    float ahead;  // metres from the camera
+    int triangles;
+  };
+  const Case cases[] = {{kSwitch - 10, ballTriangles + boxTriangles}, {kSwitch + 15, boxTriangles}};
+  for (const Case& c : cases) {
+    thing.setPosition({0, 1, c.ahead});
+    scene_.draw();
+    EXPECT_EQ(scene_.renderer().lastTriangles(), c.triangles) << c.ahead << " m";
+    EXPECT_EQ(scene_.renderer().lastShadowTriangles(), c.triangles) << c.ahead << " m";
+  }
+}
+
 TEST_F(RendererTest, OccludersDrawnFirstIntoDepthLeaveThePictureAsItWas) {
   buildStreet();
   Image plain = scene_.draw();

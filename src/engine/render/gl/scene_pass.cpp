@@ -95,8 +95,9 @@ bool ScenePass::build(std::string& error) {
 }
 
 void ScenePass::drawShadowMap(const FrameScene& frame, const SunShadowView& sun,
-                              const Frustum& receivers, float casterReach, ShadowMap& map,
-                              MeshCache& meshes, TextureCache& textures, PassStats& stats) {
+                              const Frustum& receivers, float casterReach, const glm::vec3& viewer,
+                              ShadowMap& map, MeshCache& meshes, TextureCache& textures,
+                              PassStats& stats) {
   map.bind();
   glViewport(0, 0, map.size(), map.size());
   glDisable(GL_SCISSOR_TEST);
@@ -126,7 +127,8 @@ void ScenePass::drawShadowMap(const FrameScene& frame, const SunShadowView& sun,
     if (!receivers.intersects(shade)) {
       continue;
     }
-    const GpuMesh* gpu = meshes.get(item.part->mesh);
+    const MeshPtr* mesh = meshAt(item, item.bounds.distanceTo(viewer));
+    const GpuMesh* gpu = mesh != nullptr ? meshes.get(*mesh) : nullptr;
     if (gpu == nullptr) {
       continue;
     }
@@ -194,14 +196,15 @@ void ScenePass::collect(const FrameScene& frame, const CameraPass& pass) {
     if (item.cullDistance > 0.0f) {
       limit = std::min(limit, item.cullDistance);
     }
-    if (distance > limit || !frustum.intersects(item.bounds)) {
+    const MeshPtr* mesh = meshAt(item, distance);
+    if (mesh == nullptr || distance > limit || !frustum.intersects(item.bounds)) {
       continue;
     }
     if (isBlended(*item.part->material)) {
       float centre = glm::length(item.bounds.center() - pass.view.position);
-      blended_.push_back({&item, centre, 0.0f});
+      blended_.push_back({&item, mesh, centre, 0.0f});
     } else {
-      opaque_.push_back({&item, distance, 0.0f});
+      opaque_.push_back({&item, mesh, distance, 0.0f});
     }
   }
   // Opaque: materials in order of their nearest draw, front to back inside each, so both state
@@ -506,7 +509,7 @@ void ScenePass::drawList(const std::vector<Visible>& list, const CameraPass& pas
   unsigned features = 0;
   for (const Visible& v : list) {
     const DrawItem& item = *v.item;
-    const GpuMesh* gpu = meshes.get(item.part->mesh);
+    const GpuMesh* gpu = meshes.get(*v.mesh);
     if (gpu == nullptr) {
       continue;
     }
@@ -549,7 +552,7 @@ void ScenePass::drawDepth(const std::vector<Visible>& list, const CameraPass& pa
     if (!v.item->occluder || material.blend != BlendMode::Opaque) {
       continue;
     }
-    const GpuMesh* gpu = meshes.get(v.item->part->mesh);
+    const GpuMesh* gpu = meshes.get(*v.mesh);
     if (gpu == nullptr) {
       continue;
     }

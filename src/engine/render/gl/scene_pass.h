@@ -49,10 +49,11 @@ class ScenePass {
  public:
   bool build(std::string& error);
 
-  // Draws the casters whose shadow can land inside `receivers`.
+  // Draws the casters whose shadow can land inside `receivers`, each in the model it shows at
+  // its distance from `viewer`.
   void drawShadowMap(const FrameScene& frame, const SunShadowView& sun, const Frustum& receivers,
-                     float casterReach, ShadowMap& map, MeshCache& meshes, TextureCache& textures,
-                     PassStats& stats);
+                     float casterReach, const glm::vec3& viewer, ShadowMap& map, MeshCache& meshes,
+                     TextureCache& textures, PassStats& stats);
   // `sky`: fill what the opaque meshes leave uncovered with the sky gradient.
   void drawCamera(const FrameScene& frame, const CameraPass& pass, const ShadowInput& shadow,
                   bool sky, MeshCache& meshes, TextureCache& textures, PassStats& stats);
@@ -60,6 +61,7 @@ class ScenePass {
  private:
   struct Visible {
     const DrawItem* item;
+    const MeshPtr* mesh;  // the item's own or its far one
     float distance;
     float groupDistance;  // nearest distance of any draw with the same material
   };
