@@ -17,8 +17,12 @@ struct BuildingSink {
   // A box collider round a footprint, `height` tall.
   void solid(const Footprint& f, float height, bool obstacle = true);
   void solid(const glm::vec3& centre, const glm::vec3& size, float yaw, bool obstacle);
+  // Adds `mesh` as the far model of what `add` puts in the same tile, layer and slot.
+  void addFar(const glm::vec3& where, Slot slot, Layer layer, const engine::Mesh& mesh);
   // A tree at a point on the ground, with its trunk collider.
   void tree(const glm::vec2& p, float height, unsigned seed);
+  // A tree whose trunk stands at `foot`, near and far models and collider.
+  void treeAt(const glm::vec3& foot, float height, unsigned seed);
   // Raises a footprint onto the ground under it (its lowest corner, so no wall floats).
   void standOnGround(Footprint& f) const;
 };

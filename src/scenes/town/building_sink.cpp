@@ -23,6 +23,13 @@ void BuildingSink::add(const glm::vec3& where, Slot slot, Layer layer, const eng
   }
 }
 
+void BuildingSink::addFar(const glm::vec3& where, Slot slot, Layer layer,
+                          const engine::Mesh& mesh) {
+  if (!mesh.indices.empty()) {
+    tiles.farAt(where, slot, layer).append(mesh);
+  }
+}
+
 void BuildingSink::solid(const Footprint& f, float height, bool obstacle) {
   solid(f.base + glm::vec3(0, height / 2, 0), {f.width, height, f.depth}, f.yawDegrees(), obstacle);
 }
@@ -32,11 +39,17 @@ void BuildingSink::solid(const glm::vec3& centre, const glm::vec3& size, float y
 }
 
 void BuildingSink::tree(const glm::vec2& p, float height, unsigned seed) {
-  engine::Mesh trunk, crown;
-  const glm::vec3 foot{p.x, kit.groundAt(p), p.y};
+  treeAt({p.x, kit.groundAt(p), p.y}, height, seed);
+}
+
+void BuildingSink::treeAt(const glm::vec3& foot, float height, unsigned seed) {
+  engine::Mesh trunk, crown, farTrunk, farCrown;
   scenes::town::tree(trunk, crown, foot, height, seed);
+  scenes::town::tree(farTrunk, farCrown, foot, height, seed, kFarTree);
   add(foot, Slot::Trunk, Layer::Trees, trunk);
   add(foot, Slot::Leaves, Layer::Trees, crown);
+  addFar(foot, Slot::Trunk, Layer::Trees, farTrunk);
+  addFar(foot, Slot::Leaves, Layer::Trees, farCrown);
   solid(foot + glm::vec3(0, 1.5f, 0), {kTrunkCollider, 3.0f, kTrunkCollider}, 0, false);
 }
 

@@ -75,12 +75,8 @@ void alongSegment(BuildingSink& sink, const game::map::Segment& seg,
       const float treeAlong = at + kLampSpacing / 2;
       if (s.verge >= kVergeTree && treeAlong <= to && hashUnit(seed, n) < 0.85f) {
         const glm::vec3 t = seg.centre.offsetPointAt(treeAlong, sign * treeAt);
-        engine::Mesh trunk, crown;
-        tree(trunk, crown, t + glm::vec3(0, game::map::kKerbHeight, 0),
-             6.5f + 2.5f * hashUnit(seed + 1, n), seed + n);
-        sink.add(t, Slot::Trunk, Layer::Trees, trunk);
-        sink.add(t, Slot::Leaves, Layer::Trees, crown);
-        sink.solid(t + glm::vec3(0, 1.5f, 0), {0.35f, 3.0f, 0.35f}, 0, false);
+        sink.treeAt(t + glm::vec3(0, game::map::kKerbHeight, 0),
+                    6.5f + 2.5f * hashUnit(seed + 1, n), seed + n);
       }
     }
   }

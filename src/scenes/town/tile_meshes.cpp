@@ -18,9 +18,18 @@ glm::ivec2 TileMeshes::tileOf(const glm::vec3& where) const {
 }
 
 engine::MeshBuilder& TileMeshes::at(const glm::vec3& where, Slot slot, Layer layer) {
+  return builderAt(builders_, where, slot, layer);
+}
+
+engine::MeshBuilder& TileMeshes::farAt(const glm::vec3& where, Slot slot, Layer layer) {
+  return builderAt(farBuilders_, where, slot, layer);
+}
+
+engine::MeshBuilder& TileMeshes::builderAt(std::map<Key, engine::MeshBuilder>& builders,
+                                           const glm::vec3& where, Slot slot, Layer layer) {
   const glm::ivec2 tile = tileOf(where);
   engine::MeshBuilder& builder =
-      builders_[{tile.x, tile.y, static_cast<int>(layer), static_cast<int>(slot)}];
+      builders[{tile.x, tile.y, static_cast<int>(layer), static_cast<int>(slot)}];
   builder.setTransform(glm::mat4(1.0f));
   builder.setColor(glm::vec4(1.0f));
   return builder;
@@ -38,7 +47,9 @@ std::vector<TileMesh> TileMeshes::build() const {
     if (!sameTile) {
       out.push_back({{x, z}, static_cast<Layer>(layer), {}});
     }
-    out.back().parts.push_back({static_cast<Slot>(slot), builder.build()});
+    auto far = farBuilders_.find(key);
+    out.back().parts.push_back({static_cast<Slot>(slot), builder.build(),
+                                far != farBuilders_.end() ? far->second.build() : nullptr});
   }
   return out;
 }

@@ -24,6 +24,7 @@ enum class Layer : int {
 struct TilePart {
   Slot slot = Slot::Asphalt;
   engine::MeshPtr mesh;
+  engine::MeshPtr far;  // drawn in place of `mesh` from afar; null: the layer has no far model
 };
 
 struct TileMesh {
@@ -39,6 +40,8 @@ class TileMeshes {
 
   // A builder for shapes placed near `where`, its transform reset and its colour white.
   engine::MeshBuilder& at(const glm::vec3& where, Slot slot, Layer layer);
+  // The same for the far model of that tile, layer and slot.
+  engine::MeshBuilder& farAt(const glm::vec3& where, Slot slot, Layer layer);
   glm::ivec2 tileOf(const glm::vec3& where) const;
   float tileSize() const { return tileSize_; }
 
@@ -47,7 +50,11 @@ class TileMeshes {
  private:
   using Key = std::tuple<int, int, int, int>;  // tile x, tile z, layer, slot
   float tileSize_;
+  engine::MeshBuilder& builderAt(std::map<Key, engine::MeshBuilder>& builders,
+                                 const glm::vec3& where, Slot slot, Layer layer);
+
   std::map<Key, engine::MeshBuilder> builders_;
+  std::map<Key, engine::MeshBuilder> farBuilders_;
 };
 
 }  // namespace scenes::town

@@ -32,6 +32,9 @@ constexpr const char* kWallTag = "wall";
 constexpr float kDetailCull = 170.0f;  // metres: street furniture beyond this is not drawn
 constexpr float kNightCull = 220.0f;
 constexpr float kTreeCull = 220.0f;
+// Trees whose tile is further than this take their far model. Per tile, so the trees that switch
+// are this far or more; at that range a crown is a few dozen pixels, and it keeps its shape.
+constexpr float kTreeFar = 80.0f;
 // Street lamps: a warm cone down onto the road.
 constexpr float kLampRange = 22.0f;
 constexpr float kLampAngle = 115.0f;
@@ -61,9 +64,18 @@ void addTiles(Scene& scene, Object& root, const TownKit& kit, const Palette& pal
         fmt::format("Tile {} {} {}", tile.tile.x, tile.tile.y, static_cast<int>(tile.layer)),
         &root);
     auto& renderer = object.add<engine::MeshRenderer>();
+    bool far = false;
     for (const TilePart& part : tile.parts) {
-      renderer.add(part.mesh, palette[part.slot]);
+      renderer.add(part.mesh, palette[part.slot], part.far);
+      far = far || part.far != nullptr;
     }
+    // A layer with a far model keeps every part there: those without one draw as they are.
+    for (engine::MeshPart& part : renderer.parts) {
+      if (far && !part.far) {
+        part.far = part.mesh;
+      }
+    }
+    renderer.lodDistance = far ? kTreeFar : 0.0f;
     renderer.cullDistance = cullOf(tile.layer);
     renderer.castShadows = tile.layer != Layer::Ground && tile.layer != Layer::Night;
     renderer.occluder = tile.layer == Layer::Ground || tile.layer == Layer::Structures;

@@ -194,13 +194,30 @@ void gableRoof(engine::Mesh& roof, engine::Mesh& gables, const Footprint& f, flo
   }
 }
 
+namespace {
+
+// How far out a sphere of `rings` reaches at its widest ring, as a share of its radius: an odd
+// count has no ring on the equator.
+float ringReach(int rings) {
+  constexpr float kPi = 3.14159265f;
+  return std::sin(kPi * static_cast<float>(rings / 2) / static_cast<float>(rings));
+}
+
+// Widens a coarser blob round y so its widest ring reaches as far as the near tree's does.
+glm::vec3 reachOf(int nearRings, int rings) {
+  const float widen = ringReach(nearRings) / ringReach(rings);
+  return {widen, 1, widen};
+}
+
+}  // namespace
+
 void tree(engine::Mesh& trunk, engine::Mesh& crown, const glm::vec3& foot, float height,
-          unsigned seed) {
+          unsigned seed, const TreeDetail& detail) {
   const float girth = 0.12f + 0.03f * height / 8;
   const float trunkHeight = height * (0.38f + 0.1f * hashUnit(seed, 1));
   engine::MeshBuilder t;
   t.setTransform(glm::translate(glm::mat4(1), foot + glm::vec3(0, trunkHeight / 2, 0)));
-  t.cylinder(girth, trunkHeight + 0.4f, 5, false);
+  t.cylinder(girth, trunkHeight + 0.4f, detail.trunkSides, false);
   merge(trunk, t.mesh());
   // Two overlapping blobs read as a crown from every side for few triangles.
   const float radius = height * (0.30f + 0.06f * hashUnit(seed, 2));
@@ -208,12 +225,14 @@ void tree(engine::Mesh& trunk, engine::Mesh& crown, const glm::vec3& foot, float
   const float angle = hashUnit(seed, 3) * 6.2832f;
   engine::MeshBuilder c;
   const glm::vec3 top = foot + glm::vec3(0, height - radius, 0);
-  c.setTransform(glm::scale(glm::translate(glm::mat4(1), top), glm::vec3(1, 0.9f, 1)));
-  c.sphere(radius, 6, 4);
-  c.setTransform(glm::translate(
-      glm::mat4(1),
-      top + glm::vec3(std::cos(angle) * lean, -radius * 0.35f, std::sin(angle) * lean)));
-  c.sphere(radius * 0.72f, 5, 3);
+  const glm::vec3 reach = reachOf(kNearTree.crown.y, detail.crown.y);
+  c.setTransform(glm::scale(glm::translate(glm::mat4(1), top), glm::vec3(1, 0.9f, 1) * reach));
+  c.sphere(radius, detail.crown.x, detail.crown.y);
+  c.setTransform(glm::scale(
+      glm::translate(glm::mat4(1), top + glm::vec3(std::cos(angle) * lean, -radius * 0.35f,
+                                                   std::sin(angle) * lean)),
+      reachOf(kNearTree.sideBlob.y, detail.sideBlob.y)));
+  c.sphere(radius * 0.72f, detail.sideBlob.x, detail.sideBlob.y);
   const float shade = 0.82f + 0.3f * hashUnit(seed, 4);
   merge(crown, c.mesh(), glm::vec4(shade, shade * (0.95f + 0.1f * hashUnit(seed, 5)), shade, 1));
 }

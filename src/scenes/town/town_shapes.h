@@ -54,8 +54,17 @@ void gableRoof(engine::Mesh& roof, engine::Mesh& gables, const Footprint& f, flo
 void solidBox(engine::Mesh& mesh, const glm::vec3& centre, const glm::vec3& size, float yaw,
               const glm::vec4& colour);
 
+// How finely a tree is cut: the trunk's sides and each crown blob's segments and rings.
+struct TreeDetail {
+  int trunkSides;
+  glm::ivec2 crown, sideBlob;
+};
+inline constexpr TreeDetail kNearTree{5, {6, 4}, {5, 3}};
+// The same tree seen from afar: the same blobs, coarser, in two thirds of the triangles.
+inline constexpr TreeDetail kFarTree{3, {6, 3}, {4, 2}};
+
 // A tree standing at `foot`: a trunk and a rounded crown, sized by `height`; `seed` varies it.
 void tree(engine::Mesh& trunk, engine::Mesh& crown, const glm::vec3& foot, float height,
-          unsigned seed);
+          unsigned seed, const TreeDetail& detail = kNearTree);
 
 }  // namespace scenes::town
