@@ -19,6 +19,7 @@
 #include "game/vehicle/car_model.h"
 #include "scenes/assets.h"
 #include "scenes/models/car_body.h"
+#include "scenes/models/car_far_body.h"
 #include "scenes/models/car_look.h"
 #include "scenes/models/car_parts.h"
 
@@ -36,11 +37,14 @@ constexpr float kLampSize = 0.28f;  // m across a brake lamp's glow
 // then the car is a few pixels tall and its wheels one or two.
 constexpr float kBodyCull = 200.0f;
 constexpr float kWheelCull = 100.0f;
+// Beyond this the body is its far model (profile and glasshouse) and the trim is not drawn.
+constexpr float kBodyFar = 80.0f;
 
 struct Look {
   game::CarModel model;
   scenes::models::CarMaterials materials;
   scenes::models::BodyMeshes body;
+  scenes::models::FarBodyMeshes far;
   scenes::models::TrimMeshes trim;
   scenes::models::WheelMeshes wheelRight;
   scenes::models::WheelMeshes wheelLeft;
@@ -57,6 +61,7 @@ const Look& lookOf(const std::string& name) {
   look.model = game::loadCarModel(assets().root, name);
   look.materials = scenes::models::makeCarMaterials(look.model);
   look.body = scenes::models::buildBody(look.model);
+  look.far = scenes::models::buildFarBody(look.model);
   look.trim = scenes::models::buildTrim(look.model);
   look.wheelRight = scenes::models::buildWheel(look.model, 1.0f);
   look.wheelLeft = scenes::models::buildWheel(look.model, -1.0f);
@@ -92,14 +97,15 @@ CarLook addCarLook(engine::Scene& scene, Object& car, const std::string& model, 
   box.setSize({size.width - 0.05f, size.height - size.clearance, size.length - 0.1f});
   box.setCenter({0, (size.height + size.clearance) / 2, 0});
   auto& paint = shell.add<MeshRenderer>();
-  paint.add(look.body.paint, paintOf);
-  paint.add(look.body.glass, m.glass);
+  paint.add(look.body.paint, paintOf, look.far.paint);
+  paint.add(look.body.glass, m.glass, look.far.glass);
   paint.add(look.trim.trim, m.trim);
   paint.add(look.trim.chrome, m.chrome);
   paint.add(look.trim.headLens, m.headLens);
   paint.add(look.trim.tailLens, m.tailLens);
   paint.add(look.trim.mirrors, paintOf);
   paint.cullDistance = kBodyCull;
+  paint.lodDistance = kBodyFar;
   parts.shell = &shell;
   const auto& w = look.model.wheels;
   for (float z : {w.frontAxle, w.rearAxle}) {
