@@ -1,22 +1,16 @@
 #include "engine/physics/bullet/trigger_convex.h"
 
-#include <BulletCollision/CollisionDispatch/btActivatingCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
 #include <cmath>
-#include <new>
 
 #include "engine/physics/bullet/physics_world.h"
+#include "engine/physics/bullet/trigger_algorithm.h"
 
 namespace engine::detail {
 
 namespace {
-
-bool isTrigger(const btCollisionObjectWrapper* wrapper) {
-  const Record* record = recordOf(wrapper->getCollisionObject());
-  return record != nullptr && record->trigger;
-}
 
 // Where two touching shapes meet, as the contact list wants it: a point on b, the normal from b
 // towards a, and the depth (zero or less).
@@ -97,28 +91,14 @@ bool meet(const btConvexShape& a, const btTransform& poseA, const btConvexShape&
   return true;
 }
 
-class TriggerConvexAlgorithm : public btActivatingCollisionAlgorithm {
+class TriggerConvexAlgorithm : public TriggerAlgorithm {
  public:
-  TriggerConvexAlgorithm(const btCollisionAlgorithmConstructionInfo& info,
-                         const btCollisionObjectWrapper* body0,
-                         const btCollisionObjectWrapper* body1)
-      : btActivatingCollisionAlgorithm(info, body0, body1) {}
-
-  ~TriggerConvexAlgorithm() override {
-    if (manifold_ != nullptr) {
-      m_dispatcher->releaseManifold(manifold_);
-    }
-  }
+  using TriggerAlgorithm::TriggerAlgorithm;
 
   void processCollision(const btCollisionObjectWrapper* body0,
                         const btCollisionObjectWrapper* body1, const btDispatcherInfo&,
                         btManifoldResult* result) override {
-    if (manifold_ == nullptr) {
-      manifold_ =
-          m_dispatcher->getNewManifold(body0->getCollisionObject(), body1->getCollisionObject());
-    }
-    result->setPersistentManifold(manifold_);
-    manifold_->clearManifold();  // one point at most, found afresh each step
+    useFreshManifold(body0, body1, result);
     const auto& a = *static_cast<const btConvexShape*>(body0->getCollisionShape());
     const auto& b = *static_cast<const btConvexShape*>(body1->getCollisionShape());
     Meeting meeting{};
@@ -126,45 +106,13 @@ class TriggerConvexAlgorithm : public btActivatingCollisionAlgorithm {
       result->addContactPoint(meeting.normal, meeting.pointOnB, meeting.depth);
     }
   }
-
-  btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,
-                                 btManifoldResult*) override {
-    return 1;  // triggers are not swept
-  }
-
-  void getAllContactManifolds(btManifoldArray& manifolds) override {
-    if (manifold_ != nullptr) {
-      manifolds.push_back(manifold_);
-    }
-  }
-
- private:
-  btPersistentManifold* manifold_ = nullptr;
-};
-
-class TriggerOrGeneral : public btCollisionAlgorithmCreateFunc {
- public:
-  explicit TriggerOrGeneral(btCollisionAlgorithmCreateFunc* general) : general_(general) {}
-
-  btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
-                                                 const btCollisionObjectWrapper* body0,
-                                                 const btCollisionObjectWrapper* body1) override {
-    if (!isTrigger(body0) && !isTrigger(body1)) {
-      return general_->CreateCollisionAlgorithm(info, body0, body1);
-    }
-    void* memory = info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(TriggerConvexAlgorithm));
-    return new (memory) TriggerConvexAlgorithm(info, body0, body1);
-  }
-
- private:
-  btCollisionAlgorithmCreateFunc* general_;
 };
 
 }  // namespace
 
 std::unique_ptr<btCollisionAlgorithmCreateFunc> makeTriggerConvexTest(
     btCollisionAlgorithmCreateFunc* general) {
-  return std::make_unique<TriggerOrGeneral>(general);
+  return std::make_unique<TriggerOrGeneral<TriggerConvexAlgorithm>>(general);
 }
 
 }  // namespace engine::detail

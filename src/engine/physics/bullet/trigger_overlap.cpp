@@ -1,24 +1,18 @@
 #include "engine/physics/bullet/trigger_overlap.h"
 
-#include <BulletCollision/CollisionDispatch/btActivatingCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
 #include <algorithm>
-#include <new>
 
 #include "engine/physics/bullet/physics_world.h"
+#include "engine/physics/bullet/trigger_algorithm.h"
 #include "engine/physics/bullet/trigger_convex.h"
 
 namespace engine::detail {
 
 namespace {
-
-bool isTrigger(const btCollisionObjectWrapper* wrapper) {
-  const Record* record = recordOf(wrapper->getCollisionObject());
-  return record != nullptr && record->trigger;
-}
 
 // Walks the triangles under a convex shape, in the mesh's own frame, until one overlaps it.
 class FirstOverlap : public btTriangleCallback {
@@ -69,30 +63,19 @@ class FirstOverlap : public btTriangleCallback {
   btTransform pose_;
 };
 
-class TriggerMeshAlgorithm : public btActivatingCollisionAlgorithm {
+class TriggerMeshAlgorithm : public TriggerAlgorithm {
  public:
   TriggerMeshAlgorithm(const btCollisionAlgorithmConstructionInfo& info,
                        const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
                        bool meshFirst)
-      : btActivatingCollisionAlgorithm(info, body0, body1), meshFirst_(meshFirst) {}
-
-  ~TriggerMeshAlgorithm() override {
-    if (manifold_ != nullptr) {
-      m_dispatcher->releaseManifold(manifold_);
-    }
-  }
+      : TriggerAlgorithm(info, body0, body1), meshFirst_(meshFirst) {}
 
   void processCollision(const btCollisionObjectWrapper* body0,
                         const btCollisionObjectWrapper* body1, const btDispatcherInfo&,
                         btManifoldResult* result) override {
     const btCollisionObjectWrapper* convexSide = meshFirst_ ? body1 : body0;
     const btCollisionObjectWrapper* meshSide = meshFirst_ ? body0 : body1;
-    if (manifold_ == nullptr) {
-      manifold_ =
-          m_dispatcher->getNewManifold(body0->getCollisionObject(), body1->getCollisionObject());
-    }
-    result->setPersistentManifold(manifold_);
-    manifold_->clearManifold();  // one point at most, found afresh each step
+    useFreshManifold(body0, body1, result);
     const auto& convex = *static_cast<const btConvexShape*>(convexSide->getCollisionShape());
     const auto& mesh = *static_cast<const btConcaveShape*>(meshSide->getCollisionShape());
     const btTransform& meshPose = meshSide->getWorldTransform();
@@ -124,42 +107,10 @@ class TriggerMeshAlgorithm : public btActivatingCollisionAlgorithm {
     }
   }
 
-  btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,
-                                 btManifoldResult*) override {
-    return 1;  // triggers are not swept
-  }
-
-  void getAllContactManifolds(btManifoldArray& manifolds) override {
-    if (manifold_ != nullptr) {
-      manifolds.push_back(manifold_);
-    }
-  }
-
  private:
-  btPersistentManifold* manifold_ = nullptr;
   bool meshFirst_;
   bool hasLast_ = false;
   btVector3 last_[3];  // the triangle touched last step, mesh frame
-};
-
-class TriggerOrGeneral : public btCollisionAlgorithmCreateFunc {
- public:
-  TriggerOrGeneral(btCollisionAlgorithmCreateFunc* general, bool meshFirst)
-      : general_(general), meshFirst_(meshFirst) {}
-
-  btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
-                                                 const btCollisionObjectWrapper* body0,
-                                                 const btCollisionObjectWrapper* body1) override {
-    if (!isTrigger(body0) && !isTrigger(body1)) {
-      return general_->CreateCollisionAlgorithm(info, body0, body1);
-    }
-    void* memory = info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(TriggerMeshAlgorithm));
-    return new (memory) TriggerMeshAlgorithm(info, body0, body1, meshFirst_);
-  }
-
- private:
-  btCollisionAlgorithmCreateFunc* general_;
-  bool meshFirst_;
 };
 
 }  // namespace
@@ -172,10 +123,10 @@ std::vector<std::unique_ptr<btCollisionAlgorithmCreateFunc>> registerTriggerOver
     if (!btBroadphaseProxy::isConvex(shape)) {
       continue;
     }
-    made.push_back(std::make_unique<TriggerOrGeneral>(
+    made.push_back(std::make_unique<TriggerOrGeneral<TriggerMeshAlgorithm, bool>>(
         configuration.getCollisionAlgorithmCreateFunc(shape, kMesh), false));
     dispatcher.registerCollisionCreateFunc(shape, kMesh, made.back().get());
-    made.push_back(std::make_unique<TriggerOrGeneral>(
+    made.push_back(std::make_unique<TriggerOrGeneral<TriggerMeshAlgorithm, bool>>(
         configuration.getCollisionAlgorithmCreateFunc(kMesh, shape), true));
     dispatcher.registerCollisionCreateFunc(kMesh, shape, made.back().get());
     for (int other = 0; other < CONCAVE_SHAPES_START_HERE; ++other) {
