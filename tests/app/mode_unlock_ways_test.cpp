@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
@@ -276,6 +277,12 @@ void PrintTo(const Season& s, std::ostream* out) {
 
 class SeasonUnlocks : public ::testing::TestWithParam<Season> {};
 
+// The chooser's cards that still show the "Tap to unlock" pill.
+long lockedCards(probe::Session& session) {
+  const Json texts = ask(session, "state")["texts"];
+  return std::count(texts.begin(), texts.end(), "Tap to unlock");
+}
+
 // Coins only: the locked card quotes the price and the balance; coins bought in its shop turn it
 // into the offer; unlocking one season leaves the other locked.
 TEST_P(SeasonUnlocks, CoinsFromTheChoosersShopOpenOneSeasonForGood) {
@@ -289,6 +296,7 @@ TEST_P(SeasonUnlocks, CoinsFromTheChoosersShopOpenOneSeasonForGood) {
     ASSERT_NO_FATAL_FAILURE(firstVisitToHome(session));
     ask(session, "tap OpenSeasons");
     ask(session, "wait 0.5");
+    EXPECT_EQ(lockedCards(session), 2) << "both cards show they are locked before a tap";
     ask(session, std::string("tap ") + s.open);
     Json locked = ask(session, "state");
     EXPECT_TRUE(contains(locked["texts"], std::string("Unlock ") + s.name + " mode with " +
@@ -308,6 +316,7 @@ TEST_P(SeasonUnlocks, CoinsFromTheChoosersShopOpenOneSeasonForGood) {
   ASSERT_NO_FATAL_FAILURE(backToHome(again));
   ask(again, "tap OpenSeasons");
   ask(again, "wait 0.5");
+  EXPECT_EQ(lockedCards(again), 1) << "the bought season's card drops its lock";
   ask(again, std::string("tap ") + s.other);
   ask(again, std::string("tap ") + s.otherLater);  // still locked
   ask(again, std::string("tap ") + s.open);

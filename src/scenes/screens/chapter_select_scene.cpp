@@ -74,14 +74,7 @@ void buildCard(Object& page, const ModeCard& mode, float x, game::ChapterSelect&
           {style::kTextBody, style::kMuted});
   }
   if (!mode.unlockKey.empty()) {
-    Object& lock = ui::rect(card, "Lock", ui::kTop, {0, 214}, {kCard.x - 40, 48});
-    ui::panel(lock, glm::vec4(0, 0, 0, 0.5f), 24).raycastTarget = false;
-    Object& padlock = ui::rect(lock, "Padlock", ui::kLeft, {10, 0}, {30, 30});
-    ui::picture(padlock, icon("lock"));
-    ui::TextStyle hint{style::kTextBody, style::kWhite, true};
-    label(lock, "Hint", ui::kLeft, {44, 0}, {kCard.x - 96, 40}, tr("点击解锁", "Tap to unlock"),
-          hint);
-    status.lockImage = &lock;
+    status.lockImage = &lockPill(card, 214, kCard.x - 40);
   }
   Object& go = ui::rect(card, "Go", ui::kBottom, {0, -14}, {kCard.x - 40, 44});
   ui::panel(go, style::kSignalYellow, style::kCorner).raycastTarget = false;

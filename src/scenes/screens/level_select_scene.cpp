@@ -1,7 +1,9 @@
 #include "scenes/screens/level_select_scene.h"
 
+#include "game/screens/chapter_status.h"
 #include "game/screens/level_select.h"
 #include "game/screens/mode_unlock_popups.h"
+#include "game/screens/screen_settings.h"
 #include "scenes/screens/screen_kit.h"
 #include "scenes/screens/unlock_popups_build.h"
 
@@ -135,10 +137,12 @@ void buildList(Scene& scene, const ListLayout& layout) {
   buildRoad(*canvas, screen, layout);
 }
 
-// A chooser's card: a picture, a title and a line, all one button.
+// A chooser's card: a picture, a title and a line, all one button. With `unlockKey` the line
+// gives way to the "Tap to unlock" pill until that stored flag is set.
 void chooserCard(Object& canvas, game::LevelSelect& screen, const std::string& name, float x,
                  const std::string& picture, const std::string& title, const std::string& line,
-                 const std::string& handler, const std::string& argument) {
+                 const std::string& handler, const std::string& argument,
+                 std::string_view unlockKey = {}) {
   constexpr glm::vec2 kCard{kChooserCardWidth, 300};
   Object& card = ui::rect(canvas, name, ui::kCentre, {x, 20}, kCard);
   UiImage& face = ui::panel(card, style::kAsphaltRaised, style::kCorner * 1.5f);
@@ -151,8 +155,14 @@ void chooserCard(Object& canvas, game::LevelSelect& screen, const std::string& n
   ui::picture(art, icon(picture), false);
   label(card, "Title", ui::kTop, {0, 178}, {kCard.x - 24, 40}, title,
         {style::kTextTitle, style::kWhite, true});
-  label(card, "Line", ui::kTop, {0, 222}, {kCard.x - 24, 60}, line,
-        {style::kTextBody, style::kMuted});
+  UiText& words = label(card, "Line", ui::kTop, {0, 222}, {kCard.x - 24, 60}, line,
+                        {style::kTextBody, style::kMuted});
+  if (!unlockKey.empty()) {
+    auto& status = card.add<game::ChapterStatus>();
+    status.playerprefs_name = unlockKey;
+    status.starImage = &words.object();
+    status.lockImage = &lockPill(card, 228, kCard.x - 40);
+  }
 }
 }  // namespace
 
@@ -190,9 +200,11 @@ void buildSeasonsSelectScene(Scene& scene) {
   game::LevelSelect& screen = buildFrame(scene, tr("四季", "Seasons"), "BackButton", canvas);
   constexpr float kX = 150;
   chooserCard(*canvas, screen, "Fog", -kX, "card_fog", tr("雾天", "Fog"),
-              tr("在浓雾中看清道路", "Find your way through thick fog"), "OpenFog", {});
+              tr("在浓雾中看清道路", "Find your way through thick fog"), "OpenFog", {},
+              game::ScreenSettings::FogUnlocked.key);
   chooserCard(*canvas, screen, "Snow", kX, "card_snow", tr("雪天", "Snow"),
-              tr("在冰雪路面上安全驾驶", "Drive safely on snow and ice"), "OpenSnow", {});
+              tr("在冰雪路面上安全驾驶", "Drive safely on snow and ice"), "OpenSnow", {},
+              game::ScreenSettings::SnowUnlocked.key);
   UnlockPopupSetup fog{"Fog",
                        tr("雾天模式", "Fog mode"),
                        icon("card_fog"),

@@ -156,6 +156,18 @@ Object& modalRoot(Object& card) {
   return *card.parent();
 }
 
+Object& lockPill(Object& card, float y, float width) {
+  constexpr float kHeight = 48;
+  constexpr float kPadlock = 30;
+  Object& lock = ui::rect(card, "Lock", ui::kTop, {0, y}, {width, kHeight});
+  ui::panel(lock, glm::vec4(0, 0, 0, 0.5f), kHeight / 2).raycastTarget = false;
+  Object& padlock = ui::rect(lock, "Padlock", ui::kLeft, {10, 0}, {kPadlock, kPadlock});
+  ui::picture(padlock, icon("lock"));
+  ui::TextStyle hint{style::kTextBody, style::kWhite, true};
+  label(lock, "Hint", ui::kLeft, {44, 0}, {width - 56, 40}, tr("点击解锁", "Tap to unlock"), hint);
+  return lock;
+}
+
 std::array<Object*, 3> starRow(Object& parent, glm::vec2 anchor, glm::vec2 position, float starSize,
                                bool lit) {
   std::array<Object*, 3> stars{};

@@ -64,6 +64,9 @@ engine::UiText& label(engine::Object& parent, const std::string& name, glm::vec2
                       glm::vec2 position, glm::vec2 size, const std::string& words,
                       const ui::TextStyle& style);
 
+// A mode card's dark "Tap to unlock" pill with a padlock, `width` wide, at `y` from the card's top.
+engine::Object& lockPill(engine::Object& card, float y, float width);
+
 // Three star pictures in a row; returns their objects.
 std::array<engine::Object*, 3> starRow(engine::Object& parent, glm::vec2 anchor, glm::vec2 position,
                                        float starSize, bool lit);
