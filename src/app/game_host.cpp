@@ -1,6 +1,7 @@
 #include "app/game_host.h"
 
 #include <spdlog/spdlog.h>
+#include <cstdint>
 
 #include "app/asset_root.h"
 #include "engine/audio/audio_system.h"
@@ -221,7 +222,9 @@ void GameHost::frame(double realSeconds) {
   http_->poll();
   dialogs_->update(realSeconds);
   host_->update(realSeconds);
+  const std::uint64_t scenesBefore = world_->sceneChanges();
   world_->frame(realSeconds);
+  holdPicture_ = world_->sceneChanges() != scenesBefore;
 }
 
 void GameHost::draw() {
@@ -235,6 +238,14 @@ void GameHost::present() {
   if (window_) {
     window_->swap();
   }
+}
+
+void GameHost::drawAndPresent() {
+  if (holdPicture_) {
+    return;
+  }
+  draw();
+  present();
 }
 
 bool GameHost::saveShot(const std::filesystem::path& file, std::string& error) {

@@ -50,6 +50,12 @@ class GameHost {
   // Draws the world and the UI; into the window's back buffer or an offscreen image.
   void draw();
   void present();
+  // The window's picture for the frame just run: drawn and shown, unless that frame ended by
+  // loading a scene. Such a scene has not started yet, so it would show the look it was built
+  // with (every panel up, its camera where the builder left it); the window keeps the last
+  // picture for that one frame instead.
+  void drawAndPresent();
+  bool holdsPicture() const { return holdPicture_; }
   // The last drawn frame as a picture (headless or windowed).
   bool saveShot(const std::filesystem::path& file, std::string& error);
   bool quitRequested() const;
@@ -93,6 +99,7 @@ class GameHost {
   std::unique_ptr<engine::World> world_;
   bool quit_ = false;
   bool servicesStarted_ = false;
+  bool holdPicture_ = false;
 };
 
 }  // namespace app

@@ -27,8 +27,7 @@ int main(int argc, char** argv) {
     double now = clock.seconds();
     game.frame(now - last);
     last = now;
-    game.draw();
-    game.present();
+    game.drawAndPresent();
   }
   return 0;
 }

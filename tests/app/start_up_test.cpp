@@ -119,4 +119,23 @@ TEST(StartUp, ADamagedSettingsFileIsMovedAsideAndThePlayerIsTold) {
   EXPECT_EQ(ask(session, "state")["activeScene"], "Intro") << "and the game goes on";
 }
 
+// A scene loaded at the end of a frame has not started when that frame would be drawn: the
+// window keeps its last picture for that frame and shows the next, started one.
+TEST(StartUp, TheWindowKeepsItsPictureForTheFrameThatLoadsAScene) {
+  testsupport::TempDir dir;
+  probe::Session session(optionsFor(dir, /*offline=*/true));
+  ASSERT_EQ(session.start(), "");
+  ask(session, "wait 2.5");
+  app::GameHost& game = session.game();
+  constexpr double kFrame = 1.0 / 60;
+  game.frame(kFrame);
+  EXPECT_FALSE(game.holdsPicture()) << "an ordinary frame is shown";
+  game.world().loadScene("Loading", engine::LoadMode::Additive);
+  game.frame(kFrame);
+  EXPECT_TRUE(game.world().isSceneLoaded("Loading"));
+  EXPECT_TRUE(game.holdsPicture()) << "the frame that built the overlay is not shown";
+  game.frame(kFrame);
+  EXPECT_FALSE(game.holdsPicture()) << "the next one is";
+}
+
 }  // namespace
