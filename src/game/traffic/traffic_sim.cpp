@@ -37,6 +37,7 @@ constexpr float kMovingOncoming = 0.5f;  // m/s: slower than this one is taken a
 constexpr float kOncomingSeconds = 4.0f;
 constexpr float kOncomingMetres = 8.0f;
 constexpr float kCrossingReach = TrafficSim::kCarWidth + 0.5f;  // m between the two middles
+constexpr float kEnterSlack = 0.4f;  // m more room asked of what stands by a turn before it
 
 float lengthOf(const map::Polyline& path) {
   return path.length();
@@ -248,7 +249,9 @@ bool TrafficSim::conflictsWithTurn(int turn, std::size_t self) const {
   const map::Polyline& path = map_.turns()[static_cast<std::size_t>(turn)].path;
   const Bounds& bounds = turnBounds_[static_cast<std::size_t>(turn)];
   for (const Obstacle& o : obstacles_) {
-    const float reach = o.radius + kCarWidth;
+    // A little more than what stops a car on its way (limitAhead), so that a turn begun is
+    // not stopped inside the junction by a player who drifts a little nearer.
+    const float reach = o.radius + kCarWidth / 2 + kEnterSlack;
     if (glm::distance(o.position, bounds.centre) < bounds.radius + reach + o.halfLength &&
         distanceAlong(path, o) < reach) {
       return true;

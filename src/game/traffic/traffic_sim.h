@@ -52,8 +52,11 @@ struct Obstacle {
   // A car other than traffic's own (the player's, a level's) standing at `position` and facing
   // `headingDegrees`, with room to spare around it.
   static Obstacle car(const glm::vec2& position, float headingDegrees);
-  static constexpr float kCarRoom = 2.6f;        // m kept from a car's middle line
-  static constexpr float kCarHalfLength = 1.2f;  // m of that line either side of its middle
+  // The room is its half width and a little: with a town car's half width it stays below the
+  // spacing of two lanes (3.2 m at the narrowest), so a car in the next lane, oncoming or
+  // alongside, is not in a town car's way. Nose and tail keep 3.8 m from the middle.
+  static constexpr float kCarRoom = 1.6f;        // m kept from a car's middle line
+  static constexpr float kCarHalfLength = 2.2f;  // m of that line either side of its middle
 };
 
 // The turn a car is driving, or has committed itself to with its nose over the line; kNone.
