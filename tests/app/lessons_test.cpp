@@ -64,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(Course, LessonTest, ::testing::ValuesIn(shippedLevels()
 
 // Levels whose traffic, on another seed, once met the driver where neither gave way: a town car
 // turning left across the driver, the driver turning left across an oncoming car, a town car
-// waiting behind the driver while it backs into a bay.
+// waiting behind the driver while it backs into a bay, a town car turning right into the road the
+// driver turns left out of.
 struct Meeting {
   const char* level;
   std::uint64_t seed;
@@ -78,7 +79,8 @@ TEST_P(OtherTraffic, TheLawfulDriverWinsWithThreeStars) {
 
 INSTANTIATE_TEST_SUITE_P(Course, OtherTraffic,
                          ::testing::Values(Meeting{"Level_1_40", 6}, Meeting{"Night_1_20", 6},
-                                           Meeting{"Night_1_3", 5}, Meeting{"Snow_1_13", 5}),
+                                           Meeting{"Night_1_3", 5}, Meeting{"Snow_1_13", 5},
+                                           Meeting{"Level_1_57", 5}),
                          [](const auto& info) {
                            return std::string(info.param.level) + "_seed" +
                                   std::to_string(info.param.seed);
