@@ -28,6 +28,7 @@
 #include "platform/host_dialogs.h"
 #include "platform/http_client.h"
 #include "platform/instance_lock.h"
+#include "platform/memory_release.h"
 #include "platform/private_files.h"
 #include "platform/settings_sqlite.h"
 #include "platform/window_sdl.h"
@@ -42,7 +43,9 @@ constexpr const char* kFilesFolder = "files";  // private files live apart from 
 }  // namespace
 
 GameHost::GameHost(Options options, engine::Clock& clock, Display display)
-    : options_(std::move(options)), clock_(clock), display_(display) {}
+    : options_(std::move(options)), clock_(clock), display_(display) {
+  platform::shareOneHeapPool();  // before start() makes any thread
+}
 
 GameHost::~GameHost() {
   world_.reset();  // components may still save on destruction
