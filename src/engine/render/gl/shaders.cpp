@@ -231,7 +231,8 @@ void main() {
 #ifdef LIT_GLOSS
   // Glossy paint mirrors the sky more at grazing angles.
   float facing = 1.0 - max(dot(n, v), 0.0);
-  float fresnel = 0.04 + 0.96 * pow(facing, 5.0);
+  float facing2 = facing * facing;  // the fifth power by products: pow is a log and an exp
+  float fresnel = 0.04 + 0.96 * facing2 * facing2 * facing;
   lit += skyReflection(reflect(-v, n)) * uGloss * mix(0.12, 1.0, fresnel);
 #endif
   display = toDisplay(toneMap(lit * uExposure));
