@@ -356,6 +356,21 @@ TEST_F(RendererTest, UiQuadsBlendWithStraightAlphaAndClip) {
   addRect(list, {400, 0, 200, 100}, {0, 1, 0, 1});              // clipped to its left half
   list.batches.back().clipped = true;
   list.batches.back().clip = {400, 0, 100, 100};
+  // A blue picture tinted by nothing, and a glyph-style coverage mask whose colour is ignored.
+  auto blue = std::make_shared<Image>();
+  blue->resize(2, 2);
+  auto mask = std::make_shared<Image>();
+  mask->resize(2, 2);
+  for (size_t i = 0; i < blue->rgba.size(); i += 4) {
+    blue->rgba[i + 2] = blue->rgba[i + 3] = 255;
+    mask->rgba[i] = 255;  // red where the mask keeps only its alpha
+    mask->rgba[i + 3] = 128;
+  }
+  addRect(list, {0, 200, 100, 100}, {1, 1, 1, 1});
+  list.batches.back().texture = blue;
+  addRect(list, {200, 200, 100, 100}, {1, 1, 1, 1});
+  list.batches.back().texture = mask;
+  list.batches.back().alphaTexture = true;
   Image image = scene_.draw(&list);
   savePng(image, "/tmp/kerbside-render-ui.png");
   struct Case {
@@ -363,10 +378,12 @@ TEST_F(RendererTest, UiQuadsBlendWithStraightAlphaAndClip) {
     Rgb expected;
   };
   const Case cases[] = {
-      {{50, 50}, {245, 217, 0}},  // straight colour
-      {{250, 50}, {128, 128, 128}},
-      {{450, 50}, {0, 255, 0}},  // inside the clip
-      {{550, 50}, {0, 0, 0}},    // cut away
+      {{50, 50}, {245, 217, 0}},      // straight colour
+      {{250, 50}, {128, 128, 128}},   // half over black
+      {{450, 50}, {0, 255, 0}},       // inside the clip
+      {{550, 50}, {0, 0, 0}},         // cut away
+      {{50, 250}, {0, 0, 255}},       // the picture's colour
+      {{250, 250}, {128, 128, 128}},  // white at the mask's coverage
   };
   for (const Case& c : cases) {
     Rgb got =

@@ -269,6 +269,7 @@ void ScenePass::setFrameUniforms(const FrameScene& frame, const CameraPass& pass
   f.shadowNormalOffset = shadow.view.texelMetres * kNormalOffsetTexels;
   float fadeLength = std::max(shadow.fadeEnd - shadow.fadeStart, 0.01f);
   f.shadowFade = {shadow.fadeStart, 1.0f / fadeLength};
+  f.shadowEnd = shadow.fadeStart + fadeLength;
   ++passNumber_;
   active_ = nullptr;
   glActiveTexture(GL_TEXTURE0 + kShadowUnit);
@@ -520,14 +521,19 @@ void ScenePass::drawList(const std::vector<Visible>& list, const CameraPass& pas
       setBlendState(material, pass.flipped);
     }
     glBindVertexArray(gpu->vertexArray);
-    if ((features & kLitSpots) != 0 && !gpu->clusters.empty()) {
-      drawCells(item, *gpu, features, material, stats);
+    unsigned drawn = features;
+    // Every pixel of a draw beyond the shadows' reach would look the map up to be told "lit".
+    if (item.bounds.distanceTo(pass.view.position) >= frame_.shadowEnd) {
+      drawn &= ~kLitShadows;
+    }
+    if ((drawn & kLitSpots) != 0 && !gpu->clusters.empty()) {
+      drawCells(item, *gpu, drawn, material, stats);
       continue;
     }
-    if ((features & kLitSpots) != 0) {
+    if ((drawn & kLitSpots) != 0) {
       findSpots(item.bounds);
     }
-    drawRange(item, features, material, 0, gpu->indexCount, stats);
+    drawRange(item, drawn, material, 0, gpu->indexCount, stats);
   }
   glBindVertexArray(0);
 }

@@ -72,6 +72,7 @@ class ScenePass {
     glm::vec3 ambientSky{0.0f}, ambientGround{0.0f}, skyTop{0.0f}, skyHorizon{0.0f};
     glm::vec3 fogColor{0.0f};
     glm::vec2 fogRange{0.0f}, shadowFade{0.0f};
+    float shadowEnd = 0.0f;  // metres from the camera where shadows have faded out
     float exposure = 1.0f;
     glm::mat4 shadowMatrix{1.0f};
     float shadowNormalOffset = 0.0f;

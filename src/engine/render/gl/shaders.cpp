@@ -31,6 +31,10 @@ std::string variantSource(const char* body, unsigned features) {
   return source + body;
 }
 
+std::string uiFragmentSource(int mode) {
+  return "#version 300 es\n#define UI_MODE " + std::to_string(mode) + "\n" + kUiFragment;
+}
+
 // The lit program is built in variants, one per set of features a material uses (the LIT_*
 // macros), because a software rasteriser runs both sides of every branch for every pixel.
 const char* const kLitVertex = R"(
@@ -227,7 +231,8 @@ void main() {
 #ifdef LIT_GLOSS
   // Glossy paint mirrors the sky more at grazing angles.
   float facing = 1.0 - max(dot(n, v), 0.0);
-  float fresnel = 0.04 + 0.96 * pow(facing, 5.0);
+  float facing2 = facing * facing;  // the fifth power by products: pow is a log and an exp
+  float fresnel = 0.04 + 0.96 * facing2 * facing2 * facing;
   lit += skyReflection(reflect(-v, n)) * uGloss * mix(0.12, 1.0, fresnel);
 #endif
   display = toDisplay(toneMap(lit * uExposure));
@@ -331,17 +336,21 @@ void main() {
 }
 )";
 
-const char* const kUiFragment = R"(#version 300 es
+// Built once for each UI_MODE, as a branch on a uniform would read the texture twice on every
+// pixel: 0 plain colour, 1 texture, 2 coverage in the texture's alpha.
+const char* const kUiFragment = R"(
 precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
-uniform int uMode;  // 0 plain colour, 1 texture, 2 coverage in the texture's alpha
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
   vec4 colour = vColor;
-  if (uMode == 1) colour *= texture(uTexture, vUv);
-  if (uMode == 2) colour.a *= texture(uTexture, vUv).a;
+#if UI_MODE == 1
+  colour *= texture(uTexture, vUv);
+#elif UI_MODE == 2
+  colour.a *= texture(uTexture, vUv).a;
+#endif
   fragColor = colour;
 }
 )";

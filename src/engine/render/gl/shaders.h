@@ -35,6 +35,8 @@ extern const char* const kShadowFragment;
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 extern const char* const kUiVertex;
-extern const char* const kUiFragment;
+extern const char* const kUiFragment;  // without its version line, see uiFragmentSource
+// The UI fragment program for one of its modes (see kUiFragment).
+std::string uiFragmentSource(int mode);
 
 }  // namespace engine::gl

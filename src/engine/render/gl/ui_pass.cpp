@@ -49,8 +49,15 @@ UiPass::~UiPass() {
 }
 
 bool UiPass::build(std::string& error) {
-  if (!program_.build(kUiVertex, kUiFragment, error)) {
-    return false;
+  for (int mode = 0; mode < kModes; ++mode) {
+    std::string fragment = uiFragmentSource(mode);
+    Program& program = programs_[mode];
+    if (!program.build(kUiVertex, fragment.c_str(), error)) {
+      return false;
+    }
+    program.use();
+    glUniform1i(program.uniform("uTexture"), kTextureUnit);
+    canvasAt_[mode] = program.uniform("uCanvas");
   }
   glGenVertexArrays(1, &vertexArray_);
   glGenBuffers(1, &vertexBuffer_);
@@ -60,8 +67,6 @@ bool UiPass::build(std::string& error) {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
   describeLayout();
   glBindVertexArray(0);
-  program_.use();
-  glUniform1i(program_.uniform("uTexture"), kTextureUnit);
   return true;
 }
 
@@ -84,9 +89,11 @@ void UiPass::draw(const UiDrawList& list, int width, int height, TextureCache& t
                static_cast<GLsizeiptr>(list.indices.size() * sizeof(std::uint32_t)),
                list.indices.data(), GL_STREAM_DRAW);
 
-  program_.use();
-  glUniform2f(program_.uniform("uCanvas"), canvasWidth, canvasHeight);
-  GLint modeAt = program_.uniform("uMode");
+  for (int mode = 0; mode < kModes; ++mode) {
+    programs_[mode].use();
+    glUniform2f(canvasAt_[mode], canvasWidth, canvasHeight);
+  }
+  int current = -1;
   glViewport(0, 0, width, height);
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
@@ -104,7 +111,10 @@ void UiPass::draw(const UiDrawList& list, int width, int height, TextureCache& t
     if (batch.texture && textures.bind(batch.texture, kTextureUnit, Wrap::Clamp)) {
       mode = batch.alphaTexture ? kCoverage : kTextured;
     }
-    glUniform1i(modeAt, mode);
+    if (mode != current) {
+      programs_[mode].use();
+      current = mode;
+    }
     if (batch.clipped) {
       glEnable(GL_SCISSOR_TEST);
       setScissor(batch.clip, unitsToPixels, height);

@@ -29,7 +29,9 @@ class UiPass {
             PassStats& stats);
 
  private:
-  Program program_;
+  static constexpr int kModes = 3;  // plain colour, texture, coverage (see kUiFragment)
+  Program programs_[kModes];
+  GLint canvasAt_[kModes] = {};
   GLuint vertexArray_ = 0;
   GLuint vertexBuffer_ = 0;
   GLuint indexBuffer_ = 0;
