@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/render/gl/framebuffer.h"
+#include "engine/render/gl/lamp_reach.h"
 #include "engine/render/gl/mesh_cache.h"
 #include "engine/render/gl/shaders.h"
 #include "engine/render/gl/texture_cache.h"
@@ -43,22 +44,6 @@ unsigned withSpotCount(unsigned features, std::size_t spots) {
     return features & ~kLitSpots;
   }
   return features | (static_cast<unsigned>(spots) << kLitSpotCountShift);
-}
-
-// The smallest ball around what a light reaches: its range, cut down to its cone. A street lamp's
-// ball is then the pool under it and a headlamp's the road ahead, not all around.
-glm::vec4 reachBall(const SpotItem& spot) {
-  constexpr float kWideCone = 0.70710678f;  // cosine of 45 degrees
-  float c = spot.cosOuter;
-  if (c <= 0.0f) {
-    return glm::vec4(spot.position, spot.range);
-  }
-  if (c <= kWideCone) {
-    float sine = std::sqrt(1.0f - c * c);
-    return glm::vec4(spot.position + spot.direction * (spot.range * c), spot.range * sine);
-  }
-  float radius = spot.range / (2.0f * c);
-  return glm::vec4(spot.position + spot.direction * radius, radius);
 }
 
 // Whether every light of `part` is in `whole` too (both lists hold at most a few).
@@ -233,7 +218,7 @@ void ScenePass::collect(const FrameScene& frame, const CameraPass& pass) {
 
   spots_.clear();
   for (const SpotItem& spot : frame.spots) {
-    glm::vec4 ball = reachBall(spot);
+    glm::vec4 ball = lampReach(spot).ball;
     if (frustum.intersectsSphere(glm::vec3(ball), ball.w)) {
       spots_.push_back(&spot);
     }
@@ -244,7 +229,7 @@ void ScenePass::collect(const FrameScene& frame, const CameraPass& pass) {
   });
   reach_.clear();
   for (const SpotItem* spot : spots_) {
-    reach_.push_back(reachBall(*spot));
+    reach_.push_back(lampReach(*spot));
   }
 }
 
@@ -400,7 +385,7 @@ void ScenePass::setBlendState(const Material& m, bool flipped) {
 void ScenePass::findSpots(const Bounds& bounds) {
   itemSpots_.clear();
   for (std::size_t i = 0; i < spots_.size(); ++i) {
-    if (bounds.distanceTo(glm::vec3(reach_[i])) < reach_[i].w) {
+    if (lampReaches(*spots_[i], reach_[i], bounds)) {
       itemSpots_.push_back(spots_[i]);
       if (static_cast<int>(itemSpots_.size()) == kMaxSpotsPerDraw) {
         break;
@@ -421,10 +406,14 @@ void ScenePass::sendSpots(LitVariant& variant) {
   auto count = static_cast<GLsizei>(itemSpots_.size());
   for (GLsizei i = 0; i < count; ++i) {
     const SpotItem& s = *itemSpots_[static_cast<size_t>(i)];
-    pos[i] = glm::vec4(s.position, 1.0f / s.range);
+    float floor = lampReach(s).floor;
+    // Shares worked out here once, not on every pixel (see the lit shader's light loop).
+    pos[i] = glm::vec4(s.position, 1.0f / (s.range * s.range));
     dir[i] = glm::vec4(s.direction, s.cosOuter);
-    col[i] = glm::vec4(s.color, s.cosInner);
-    shape[i] = glm::vec4(s.nearFade * s.nearFade, s.wrap, 1.0f / (1.0f + s.wrap), 0.0f);
+    float edge = 1.0f / std::max(s.cosInner - s.cosOuter, 1e-6f);
+    col[i] = glm::vec4(s.color / std::max(1.0f - floor, 1e-6f), edge);
+    float wrapShare = 1.0f / (1.0f + s.wrap);
+    shape[i] = glm::vec4(s.nearFade * s.nearFade, s.wrap * wrapShare, wrapShare, floor);
   }
   const LitLocations& at = variant.at;
   glUniform4fv(at.spotPos, count, glm::value_ptr(pos[0]));

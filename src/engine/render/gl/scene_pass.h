@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/frame_scene.h"
+#include "engine/render/gl/lamp_reach.h"
 #include "engine/render/gl/lit_variants.h"
 #include "engine/render/gl/program.h"
 #include "engine/render/view_math.h"
@@ -109,7 +110,7 @@ class ScenePass {
   std::vector<Visible> opaque_;
   std::vector<Visible> blended_;
   std::vector<const SpotItem*> spots_;      // lights in this camera's view, nearest first
-  std::vector<glm::vec4> reach_;            // ball each of those reaches, centre and radius
+  std::vector<LampReach> reach_;            // what each of those can light
   std::vector<const SpotItem*> itemSpots_;  // the ones lighting the current draw
   std::vector<const SpotItem*> cellSpots_;  // the ones lighting the cell being looked at
   Frustum frustum_;                         // this camera pass's

@@ -116,10 +116,15 @@ uniform sampler2DShadow uShadowMap;
 uniform vec2 uShadowFade;     // distance where shadows start fading, 1 / fade length
 
 #ifdef LIT_SPOTS
-uniform vec4 uSpotPos[LIT_SPOT_COUNT];    // xyz, w = 1 / range
+// Each lamp's shares are worked out once on the CPU, so the loop runs no division but the near
+// fade's.
+uniform vec4 uSpotPos[LIT_SPOT_COUNT];    // xyz, w = 1 / range squared
 uniform vec4 uSpotDir[LIT_SPOT_COUNT];    // xyz, w = cosine of the outer half angle
-uniform vec4 uSpotColor[LIT_SPOT_COUNT];  // linear colour times intensity, w = cosine of inner
-uniform vec4 uSpotShape[LIT_SPOT_COUNT];  // near fade distance squared, wrap, 1 / (1 + wrap)
+// Linear colour times intensity, over (1 - floor); w = 1 / (cosine of inner - cosine of outer).
+uniform vec4 uSpotColor[LIT_SPOT_COUNT];
+// Near fade distance squared, wrap / (1 + wrap), 1 / (1 + wrap), floor: the share of full
+// strength below which the light is dropped, so a draw the lamp was not handed misses nothing.
+uniform vec4 uSpotShape[LIT_SPOT_COUNT];
 #endif
 
 uniform vec3 uFogColor;       // sRGB, as the sky shows it
@@ -214,12 +219,14 @@ void main() {
     vec3 toLight = uSpotPos[i].xyz - vWorld;
     float d2 = max(dot(toLight, toLight), 1e-8);
     vec3 l = toLight * inversesqrt(d2);
-    float reach = clamp(1.0 - d2 * uSpotPos[i].w * uSpotPos[i].w, 0.0, 1.0);
-    float cone = smoothstep(uSpotDir[i].w, uSpotColor[i].w, dot(-l, uSpotDir[i].xyz));
+    float reach = clamp(1.0 - d2 * uSpotPos[i].w, 0.0, 1.0);
+    float edge = clamp((dot(-l, uSpotDir[i].xyz) - uSpotDir[i].w) * uSpotColor[i].w, 0.0, 1.0);
+    float cone = edge * edge * (3.0 - 2.0 * edge);
     vec4 shape = uSpotShape[i];
+    float strength = max(reach * reach * cone - shape.w, 0.0);
     float near = d2 / (d2 + shape.x);
-    vec3 light = uSpotColor[i].rgb * (reach * reach * cone * near);
-    diffuse += light * max((dot(n, l) + shape.y) * shape.z, 0.0);
+    vec3 light = uSpotColor[i].rgb * (strength * near);
+    diffuse += light * max(dot(n, l) * shape.z + shape.y, 0.0);
 #ifdef LIT_GLOSS
     vec3 hs = normalize(l + v);
     specular += light * pow(max(dot(n, hs), 0.0), power) * uGloss;
