@@ -53,13 +53,18 @@ bool pathsMeet(const map::Polyline& a, const map::Polyline& b) {
   return false;
 }
 
-// The least distance from the points of `path` to the obstacle's middle line.
+// The least distance from the points of `path` to the obstacle's middle line, measured from
+// points along that line no farther apart than a car's half length: a car's ends and middle,
+// and as closely along a bus.
 float distanceAlong(const map::Polyline& path, const Obstacle& o) {
   if (o.halfLength <= 0) {
     return path.nearest(o.position).distance;
   }
+  const int pieces =
+      std::max(1, static_cast<int>(std::ceil(o.halfLength / Obstacle::kCarHalfLength)));
   float least = std::numeric_limits<float>::infinity();
-  for (float t : {-1.0f, 0.0f, 1.0f}) {
+  for (int i = -pieces; i <= pieces; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(pieces);
     least = std::min(least, path.nearest(o.position + o.axis * (o.halfLength * t)).distance);
   }
   return least;
@@ -72,13 +77,18 @@ float Obstacle::distanceTo(const glm::vec2& p) const {
   return glm::distance(p, position + axis * along);
 }
 
-Obstacle Obstacle::car(const glm::vec2& position, float headingDegrees) {
+Obstacle Obstacle::vehicle(const glm::vec2& position, float headingDegrees, float halfLength,
+                           float halfWidth) {
   Obstacle o;
   o.position = position;
-  o.radius = kCarRoom;
+  o.radius = kCarRoom + std::max(0.0f, halfWidth - kCarSizedHalfWidth);
   o.axis = map::directionOf(headingDegrees);
-  o.halfLength = kCarHalfLength;
+  o.halfLength = kCarHalfLength + std::max(0.0f, halfLength - kCarSizedHalfLength);
   return o;
+}
+
+Obstacle Obstacle::car(const glm::vec2& position, float headingDegrees) {
+  return vehicle(position, headingDegrees, kCarSizedHalfLength, kCarSizedHalfWidth);
 }
 
 TrafficSim::Bounds TrafficSim::boundsOf(const map::Polyline& path) {
@@ -276,19 +286,25 @@ bool TrafficSim::obstacleComing(int turn, std::size_t self) const {
     if (speed < kMovingObstacle) {
       continue;
     }
+    // A car's way is that of its middle; a longer or wider one (a bus) reaches that much more
+    // round it.
+    Obstacle moving = o;
+    moving.halfLength = std::max(0.0f, o.halfLength - Obstacle::kCarHalfLength);
+    const float reach = kCrossingReach + std::max(0.0f, o.radius - Obstacle::kCarRoom);
     // One following this car in its lane is waited for once it is in the way, not before.
     if (glm::dot(o.position - map::ground(me.position), heading) < 0 &&
         glm::dot(o.velocity, heading) > 0) {
       continue;
     }
     if (glm::distance(o.position, bounds.centre) >
-        bounds.radius + kCrossingReach + speed * foresight) {
+        bounds.radius + reach + moving.halfLength + speed * foresight) {
       continue;
     }
     for (float t = kFootSeconds; t <= foresight; t += kFootSeconds) {
-      const glm::vec2 there = o.position + o.velocity * t;
-      if (glm::distance(there, bounds.centre) < bounds.radius + kCrossingReach &&
-          path.nearest(there).distance < kCrossingReach) {
+      moving.position = o.position + o.velocity * t;
+      if (glm::distance(moving.position, bounds.centre) <
+              bounds.radius + reach + moving.halfLength &&
+          distanceAlong(path, moving) < reach) {
         return true;
       }
     }

@@ -49,14 +49,23 @@ struct Obstacle {
   // How far from `position` any of it reaches.
   float reach() const { return radius + halfLength; }
 
-  // A car other than traffic's own (the player's, a level's) standing at `position` and facing
-  // `headingDegrees`, with room to spare around it.
+  // A vehicle other than traffic's own (the player's, a level's, a towed trailer) whose middle
+  // stands at `position`, facing `headingDegrees`, `halfLength` m from its middle to either end
+  // and `halfWidth` m to either side, with room to spare around it. One of a car's size keeps
+  // the room of a car; a longer or wider one (a bus, a truck) gets what it has more on top.
+  static Obstacle vehicle(const glm::vec2& position, float headingDegrees, float halfLength,
+                          float halfWidth);
+  // A vehicle of a car's size.
   static Obstacle car(const glm::vec2& position, float headingDegrees);
   // The room is its half width and a little: with a town car's half width it stays below the
   // spacing of two lanes (3.2 m at the narrowest), so a car in the next lane, oncoming or
   // alongside, is not in a town car's way. Nose and tail keep 3.8 m from the middle.
   static constexpr float kCarRoom = 1.6f;        // m kept from a car's middle line
   static constexpr float kCarHalfLength = 2.2f;  // m of that line either side of its middle
+  // The largest of the catalogue's everyday cars, 5.2 m by 2 m, and anything smaller get the
+  // room above; so a car-sized vehicle is waited for as it always was.
+  static constexpr float kCarSizedHalfLength = 2.6f;  // m
+  static constexpr float kCarSizedHalfWidth = 1.0f;   // m
 };
 
 // The turn a car is driving, or has committed itself to with its nose over the line; kNone.

@@ -11,6 +11,7 @@
 #include "engine/scene/world.h"
 #include "engine/time/time.h"
 #include "game/level/game_manager.h"
+#include "game/tasks/task_triggers.h"
 #include "game/traffic/far_sleep.h"
 #include "game/traffic/path_car.h"
 #include "game/traffic/traffic_car.h"
@@ -131,6 +132,10 @@ void TrafficSystem::findRoadUsers() {
   for (const AIController* controller : world().findComponents<AIController>(true)) {
     levelCars.insert(&controller->object());
   }
+  // A trailer, standing or towed behind the player's car, is in the way as much as a car.
+  for (const Tow_Trigger* trailer : world().findComponents<Tow_Trigger>(true)) {
+    levelCars.insert(&trailer->object());
+  }
   // One pass over the scene for every kind of road user it waits for, hidden ones included:
   // a sleeping walker wakes up where it stands.
   world().forEachObject([&](engine::Object& user) {
@@ -140,7 +145,7 @@ void TrafficSystem::findRoadUsers() {
     } else if (levelCars.contains(&user)) {
       // The level's own cars: traffic is never placed on them and waits for them as for the
       // player's car.
-      roadUsers_.push_back({&user, true});
+      roadUsers_.push_back({&user, true, traffic::footprintOf(user)});
     }
   });
   sinceSearch_ = 0;
@@ -152,12 +157,11 @@ void TrafficSystem::gatherObstacles() {
     findRoadUsers();
   }
   std::vector<traffic::Obstacle> obstacles;
-  auto carAt = [](const engine::Object& car) {
-    return traffic::Obstacle::car(map::ground(car.position()),
-                                  map::headingOf(map::ground(car.forward())));
-  };
   if (engine::Object* car = playerCar()) {
-    traffic::Obstacle player = carAt(*car);
+    if (player_.object.get() != car) {
+      player_ = {car, true, traffic::footprintOf(*car)};
+    }
+    traffic::Obstacle player = traffic::obstacleOf(*car, player_.footprint);
     // The player's way ahead, so that no turn is begun across a player who is driving on.
     player.velocity = map::ground(GameManager::gameManager->myCarRigidbody->velocity());
     obstacles.push_back(player);
@@ -168,7 +172,7 @@ void TrafficSystem::gatherObstacles() {
       continue;
     }
     if (user.isCar) {
-      obstacles.push_back(carAt(*object));
+      obstacles.push_back(traffic::obstacleOf(*object, user.footprint));
     } else {
       obstacles.push_back({map::ground(object->position()), kWalkerRadius});
     }

@@ -10,11 +10,13 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "game/map/map_model.h"
+#include "game/traffic/vehicle_footprint.h"
 
 namespace engine {
 class Object;
@@ -66,10 +68,12 @@ class TrafficSystem : public engine::Component {
   bool placeable(const glm::vec3& point) const;
 
  private:
-  // Something traffic waits for: a car (the room of one) or a person (kWalkerRadius).
+  // Something traffic waits for: a vehicle (the room of its footprint) or a person
+  // (kWalkerRadius).
   struct RoadUser {
     engine::Ref<engine::Object> object;
     bool isCar = false;
+    std::optional<traffic::Footprint> footprint;  // a vehicle's, read when it is found
   };
   // Walking the whole scene costs more than the traffic itself, so the road users are looked
   // up this often and only their places are read on every step: one that appears in between
@@ -86,6 +90,7 @@ class TrafficSystem : public engine::Component {
   std::vector<engine::Ref<TrafficLight>> lights_;  // per junction of the map
   std::vector<bool> looked_;
   std::vector<RoadUser> roadUsers_;
+  RoadUser player_;  // the player's car, read again when the player changes cars
   double sinceSearch_ = kSearchSeconds;  // so that the first step looks
 };
 

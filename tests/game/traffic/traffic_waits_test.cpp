@@ -1,16 +1,18 @@
 // Traffic never drives into the player's car standing where traffic meets it: beside the car
 // park's gate and at the bend where Ash St turns into Hill Rd and West St. The car stands in each
-// lane into and out of those junctions, and across the gate as when pulling out.
+// lane into and out of those junctions, and across the gate as when pulling out. An everyday
+// car, and the garage's coach, whose nose and tail reach farther than a car's.
 #include <gtest/gtest.h>
 
 #include <glm/glm.hpp>
 
-#include <array>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/map/map_model.h"
+#include "game/traffic/ground_boxes.h"
 #include "game/traffic/traffic_sim.h"
 
 namespace game::traffic {
@@ -18,9 +20,14 @@ namespace {
 
 constexpr float kStep = 0.02f;  // s: one physics step
 constexpr double kMinutes = 2;
-constexpr int kCars = 40;              // a busy town, so that traffic reaches the player's car
-constexpr float kPlayerLength = 4.6f;  // m: the catalogue's everyday cars
-constexpr float kPlayerWidth = 1.9f;   // m
+constexpr int kCars = 40;  // a busy town, so that traffic reaches the player's car
+
+struct Size {
+  float length;  // m
+  float width;   // m
+};
+constexpr Size kEverydayCar{4.6f, 1.9f};  // the catalogue's everyday cars
+constexpr Size kCoach{8.6f, 2.3f};        // its longest vehicle
 
 const map::MapModel& town() {
   static const map::MapModel model =
@@ -28,31 +35,8 @@ const map::MapModel& town() {
   return model;
 }
 
-struct Pose {
-  glm::vec2 position{0};
-  float heading = 0;
-};
-
-// Separating-axis test of two ground boxes.
-bool overlap(const Pose& a, glm::vec2 halfA, const Pose& b, glm::vec2 halfB) {
-  const std::array<glm::vec2, 2> fa{map::directionOf(a.heading),
-                                    map::rightOf(map::directionOf(a.heading))};
-  const std::array<glm::vec2, 2> fb{map::directionOf(b.heading),
-                                    map::rightOf(map::directionOf(b.heading))};
-  const glm::vec2 d = b.position - a.position;
-  for (const auto& axes : {fa, fb}) {
-    for (const glm::vec2& axis : axes) {
-      const float ra =
-          halfA.x * std::abs(glm::dot(fa[0], axis)) + halfA.y * std::abs(glm::dot(fa[1], axis));
-      const float rb =
-          halfB.x * std::abs(glm::dot(fb[0], axis)) + halfB.y * std::abs(glm::dot(fb[1], axis));
-      if (std::abs(glm::dot(d, axis)) > ra + rb) {
-        return false;
-      }
-    }
-  }
-  return true;
-}
+using testing::overlap;
+using testing::Pose;
 
 Pose onLane(const map::Lane& lane, float along) {
   return {map::ground(lane.path.pointAt(along)), map::headingOf(lane.path.directionAt(along))};
@@ -61,7 +45,8 @@ Pose onLane(const map::Lane& lane, float along) {
 // Where the player's car stands around a junction: halfway round every turn, a car length into
 // every lane leaving it, a car length before the line of every lane reaching it, and turned
 // across that lane, nose out, as a car pulling out stands.
-std::vector<Pose> standsAround(const map::MapModel& map, const std::string& junction) {
+std::vector<Pose> standsAround(const map::MapModel& map, const std::string& junction,
+                               float length) {
   const int j = map.findJunction(junction);
   std::vector<Pose> poses;
   if (j == map::kNone) {
@@ -81,7 +66,7 @@ std::vector<Pose> standsAround(const map::MapModel& map, const std::string& junc
       seen.push_back(lane);
       const map::Lane& l = map.lanes()[static_cast<std::size_t>(lane)];
       const bool leaving = lane == turn.toLane;
-      Pose pose = onLane(l, leaving ? kPlayerLength : l.path.length() - kPlayerLength);
+      Pose pose = onLane(l, leaving ? length : l.path.length() - length);
       poses.push_back(pose);
       if (!leaving) {
         // Half into the lane beside the gate, turned across it.
@@ -95,23 +80,26 @@ std::vector<Pose> standsAround(const map::MapModel& map, const std::string& junc
 
 struct Place {
   const char* junction;
-  const char* name;  // for the test's name
+  std::string name;  // for the test's name
   int seed;
+  Size player;
 };
 
 class TrafficWaits : public ::testing::TestWithParam<Place> {};
 
 TEST_P(TrafficWaits, ForTheStandingPlayerCar) {
   const map::MapModel& map = town();
-  const std::vector<Pose> poses = standsAround(map, GetParam().junction);
+  const Size size = GetParam().player;
+  const std::vector<Pose> poses = standsAround(map, GetParam().junction, size.length);
   ASSERT_FALSE(poses.empty());
-  const glm::vec2 playerHalf{kPlayerLength / 2, kPlayerWidth / 2};
+  const glm::vec2 playerHalf{size.length / 2, size.width / 2};
   const glm::vec2 carHalf{TrafficSim::kCarLength / 2, TrafficSim::kCarWidth / 2};
   int passes = 0;
   for (std::size_t p = 0; p < poses.size(); ++p) {
     const Pose& player = poses[p];
     TrafficSim sim(map, static_cast<std::uint64_t>(GetParam().seed) * 100 + p);
-    sim.setObstacles({Obstacle::car(player.position, player.heading)});
+    sim.setObstacles(
+        {Obstacle::vehicle(player.position, player.heading, playerHalf.x, playerHalf.y)});
     sim.spawn(kCars, [](const glm::vec3&) { return true; });
     std::vector<bool> wasNear(sim.agents().size(), false);
     const int steps = static_cast<int>(kMinutes * 60 / kStep);
@@ -140,16 +128,17 @@ TEST_P(TrafficWaits, ForTheStandingPlayerCar) {
 std::vector<Place> places() {
   std::vector<Place> all;
   for (int seed = 1; seed <= 6; ++seed) {
-    all.push_back({"Car Park 1 Entrance", "CarParkGate", seed});
-    all.push_back({"Ash & Hill bend", "AshHillBend", seed});
+    for (const auto& [size, player] : {std::pair{kEverydayCar, ""}, std::pair{kCoach, "Coach"}}) {
+      all.push_back({"Car Park 1 Entrance", std::string("CarParkGate") + player, seed, size});
+      all.push_back({"Ash & Hill bend", std::string("AshHillBend") + player, seed, size});
+    }
   }
   return all;
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, TrafficWaits, ::testing::ValuesIn(places()),
                          [](const ::testing::TestParamInfo<Place>& info) {
-                           return std::string(info.param.name) + "_" +
-                                  std::to_string(info.param.seed);
+                           return info.param.name + "_" + std::to_string(info.param.seed);
                          });
 
 }  // namespace
