@@ -62,8 +62,8 @@ struct Obstacle {
   // alongside, is not in a town car's way. Nose and tail keep 3.8 m from the middle.
   static constexpr float kCarRoom = 1.6f;        // m kept from a car's middle line
   static constexpr float kCarHalfLength = 2.2f;  // m of that line either side of its middle
-  // The largest of the catalogue's everyday cars, 5.2 m by 2 m, and anything smaller get the
-  // room above; so a car-sized vehicle is waited for as it always was.
+  // A vehicle up to 5.2 m by 2 m (the everyday cars of the garage, and the level's cars) gets
+  // the room above, so that it is waited for as a car always was.
   static constexpr float kCarSizedHalfLength = 2.6f;  // m
   static constexpr float kCarSizedHalfWidth = 1.0f;   // m
 };

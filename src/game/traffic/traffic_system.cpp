@@ -148,6 +148,8 @@ void TrafficSystem::findRoadUsers() {
       roadUsers_.push_back({&user, true, traffic::footprintOf(user)});
     }
   });
+  // The player's car too, in case it was looked at before its body was put together.
+  player_ = {};
   sinceSearch_ = 0;
 }
 

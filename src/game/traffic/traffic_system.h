@@ -90,7 +90,7 @@ class TrafficSystem : public engine::Component {
   std::vector<engine::Ref<TrafficLight>> lights_;  // per junction of the map
   std::vector<bool> looked_;
   std::vector<RoadUser> roadUsers_;
-  RoadUser player_;  // the player's car, read again when the player changes cars
+  RoadUser player_;  // the player's car, read again with the road users and on a change of car
   double sinceSearch_ = kSearchSeconds;  // so that the first step looks
 };
 

@@ -11,7 +11,7 @@ namespace game::traffic {
 
 namespace {
 
-// The vehicle's length and breadth on the ground, in metres whatever its scale.
+// Where the vehicle stands on the ground and which way it faces there.
 struct GroundFrame {
   glm::vec2 origin{0};
   float heading = 0;  // degrees
@@ -31,7 +31,9 @@ GroundFrame groundFrameOf(const engine::Object& vehicle) {
 }  // namespace
 
 std::optional<Footprint> footprintOf(const engine::Object& vehicle) {
-  const GroundFrame frame = groundFrameOf(vehicle);
+  // Measured in the vehicle's own frame, so that a body leaning on its springs or standing on
+  // a slope gives the same box as one standing level; in metres whatever its scale.
+  const glm::vec3 scale = vehicle.lossyScale();
   glm::vec2 low(std::numeric_limits<float>::infinity());
   glm::vec2 high(-std::numeric_limits<float>::infinity());
   bool any = false;
@@ -40,15 +42,17 @@ std::optional<Footprint> footprintOf(const engine::Object& vehicle) {
       continue;  // detectors and hitches reach ahead of a vehicle, not its body
     }
     any = true;
-    // The box's corners in the vehicle's frame, whatever parts lie between them.
+    // The box's corners, whatever parts lie between it and the vehicle.
     const glm::vec3 half = box->size() * 0.5f;
     for (float x : {-1.0f, 1.0f}) {
-      for (float z : {-1.0f, 1.0f}) {
-        const glm::vec3 corner = box->center() + glm::vec3(x * half.x, 0, z * half.z);
-        const glm::vec2 offset = map::ground(box->object().transformPoint(corner)) - frame.origin;
-        const glm::vec2 local{glm::dot(offset, frame.across), glm::dot(offset, frame.along)};
-        low = glm::min(low, local);
-        high = glm::max(high, local);
+      for (float y : {-1.0f, 1.0f}) {
+        for (float z : {-1.0f, 1.0f}) {
+          const glm::vec3 corner = box->center() + half * glm::vec3(x, y, z);
+          const glm::vec3 local =
+              vehicle.inverseTransformPoint(box->object().transformPoint(corner)) * scale;
+          low = glm::min(low, glm::vec2(local.x, local.z));
+          high = glm::max(high, glm::vec2(local.x, local.z));
+        }
       }
     }
   }

@@ -1,6 +1,7 @@
 // Traffic sees a player's car by the size of its body, from the car as a level builds it: the
 // default car as the car-sized room it always had, the garage's coach as long and wide as it
-// is, turned as it stands; and a towed thing by its solid boxes, not its hitch's trigger.
+// is, turned or leaning as it stands; and a towed thing by its solid boxes, not its hitch's
+// trigger.
 #include <gtest/gtest.h>
 
 #include "engine/physics/colliders.h"
@@ -40,6 +41,13 @@ TEST_F(VehicleFootprint, TheDefaultCarKeepsACarsRoomAndTheCoachGetsItsOwn) {
     EXPECT_NEAR(o.radius, c.obstacleRoom, kNear) << c.car;
     EXPECT_LT(glm::distance(o.position, map::ground(car->object().position())), kNear) << c.car;
     EXPECT_LT(glm::distance(o.axis, map::ground(car->object().forward())), kNear) << c.car;
+    // Leaning on its springs or standing on a slope it takes the same room.
+    car->object().setEulerAngles({8, c.heading, -5});
+    const auto leaning = footprintOf(car->object());
+    ASSERT_TRUE(leaning) << c.car;
+    EXPECT_NEAR(leaning->halfLength, c.halfLength, kNear) << c.car;
+    EXPECT_NEAR(leaning->halfWidth, c.halfWidth, kNear) << c.car;
+    EXPECT_LT(glm::length(leaning->middle), kNear * 0.1f) << c.car;
     world.destroy(&car->object());
     run(0.02);
   }
