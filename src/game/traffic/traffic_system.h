@@ -1,9 +1,9 @@
 #pragma once
 // The town's traffic in a level: the simulation on the map, its cars as scene objects, the lights
 // they obey (the junctions' visible ones), and what they must wait for (the player's car and
-// anyone tagged as a walker, and the level's own waypoint and path cars). Cars are placed out of
-// the player's sight, never on top of anything, and a car that reaches a dead end is placed afresh
-// the same way.
+// anyone tagged as a walker, the level's own waypoint and path cars, and a trailer, each vehicle
+// by the size of its body). Cars are placed out of the player's sight, never on top of anything,
+// and a car that reaches a dead end is placed afresh the same way.
 //
 // The level manager silences the object named kObjectName in the lessons that run without
 // traffic.
