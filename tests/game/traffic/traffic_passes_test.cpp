@@ -13,10 +13,14 @@
 #include <vector>
 
 #include "game/map/map_model.h"
+#include "game/traffic/ground_boxes.h"
 #include "game/traffic/traffic_sim.h"
 
 namespace game::traffic {
 namespace {
+
+using testing::overlap;
+using testing::Pose;
 
 constexpr float kStep = 0.02f;         // s: one physics step
 constexpr float kSeconds = 30;         // s each meeting may run
@@ -86,32 +90,6 @@ map::Polyline playerWay(const map::MapModel& map, const map::Turn& turn, float b
     points.insert(points.end(), piece.points().begin(), piece.points().end());
   }
   return map::Polyline(std::move(points));
-}
-
-struct Pose {
-  glm::vec2 position{0};
-  float heading = 0;
-};
-
-// Separating-axis test of two ground boxes.
-bool overlap(const Pose& a, glm::vec2 halfA, const Pose& b, glm::vec2 halfB) {
-  const std::array<glm::vec2, 2> fa{map::directionOf(a.heading),
-                                    map::rightOf(map::directionOf(a.heading))};
-  const std::array<glm::vec2, 2> fb{map::directionOf(b.heading),
-                                    map::rightOf(map::directionOf(b.heading))};
-  const glm::vec2 d = b.position - a.position;
-  for (const auto& axes : {fa, fb}) {
-    for (const glm::vec2& axis : axes) {
-      const float ra =
-          halfA.x * std::abs(glm::dot(fa[0], axis)) + halfA.y * std::abs(glm::dot(fa[1], axis));
-      const float rb =
-          halfB.x * std::abs(glm::dot(fb[0], axis)) + halfB.y * std::abs(glm::dot(fb[1], axis));
-      if (std::abs(glm::dot(d, axis)) > ra + rb) {
-        return false;
-      }
-    }
-  }
-  return true;
 }
 
 struct Outcome {
