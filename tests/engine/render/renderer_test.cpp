@@ -212,6 +212,36 @@ TEST_F(RendererTest, CullsByFrustumAndDrawDistanceAndCountsWhatItDrew) {
   }
 }
 
+// A ground as wide as a block with the camera in its middle: by day and under lamps alike only
+// the cells in view are sent, to the view and to the sun's map, and the ground shows no holes.
+TEST_F(RendererTest, WideGroundSendsOnlyItsCellsInViewAndLeavesNoHoles) {
+  auto ground = MeshBuilder().plane({400, 400}, {80, 80}).build();
+  const int groundTriangles = static_cast<int>(ground->triangleCount());
+  scene_.addMesh("ground", ground, material({0.8f, 0.1f, 0.1f, 1}), {0, 0, 0});
+  scene_.addSun(kSunEuler);
+  scene_.addCamera({0, 2, 0}, {10, 30, 0});
+  scene_.renderer().setQuality(Renderer::kMaxQuality);
+  Object& lamp = scene_.world().create("lamp");
+  lamp.setPosition({0, 4, 8});
+  lamp.setEulerAngles({90, 0, 0});
+  Light& spot = lamp.add<Light>(LightType::Spot);
+  spot.range = 7;
+  for (bool lit : {false, true}) {
+    lamp.setActive(lit);
+    Image image = scene_.draw();
+    EXPECT_LT(scene_.renderer().lastTriangles(), groundTriangles / 2) << "lamp " << lit;
+    EXPECT_LT(scene_.renderer().lastShadowTriangles(), groundTriangles / 2) << "lamp " << lit;
+    int holes = 0;
+    for (int y = image.height * 6 / 10; y < image.height; ++y) {
+      for (int x = 0; x < image.width; ++x) {
+        Rgb p = pixel(image, x, y);
+        holes += p.r > p.g + 40 ? 0 : 1;
+      }
+    }
+    EXPECT_EQ(holes, 0) << "lamp " << lit;
+  }
+}
+
 TEST_F(RendererTest, SunMapTakesOnlyCastersWhoseShadowCanBeSeen) {
   scene_.addSun(kSunEuler);  // shadows fall forwards, away from the camera
   scene_.addCamera({0, 2, 0}, {5, 0, 0});

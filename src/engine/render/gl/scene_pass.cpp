@@ -28,6 +28,9 @@ constexpr float kShadowBiasSlope = 2.0f;
 constexpr float kShadowBiasUnits = 4.0f;
 // Shadows may fall this far below the foot of their caster (slopes, kerbs, steps) and still show.
 constexpr float kShadowDrop = 12.0f;
+// Triangles sent between flushes: small parts keep the rasteriser busy sooner, but each part
+// costs it a pass over every tile.
+constexpr int kTrianglesPerFlush = 4000;
 // The depth pass's offset behind the lit pass, by slope and in depth-buffer steps.
 constexpr float kDepthPassSlope = 1.0f;
 constexpr float kDepthPassUnits = 4.0f;
@@ -137,12 +140,30 @@ void ScenePass::drawShadowMap(const FrameScene& frame, const SunShadowView& sun,
     GLint modelAt = program == &shadow_ ? solidModelAt : cutoutModelAt;
     glUniformMatrix4fv(modelAt, 1, GL_FALSE, glm::value_ptr(item.model));
     glBindVertexArray(gpu->vertexArray);
-    glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
-    stats.triangles += gpu->indexCount / 3;
-    ++stats.drawCalls;
+    auto wanted = [&](const Bounds& cell) {
+      return volume.intersects(cell) && receivers.intersects(shadowVolume(
+                                            cell, frame.sun.towardSun, kShadowDrop, casterReach));
+    };
+    drawWantedCells(gpu->clusters, gpu->indexCount, item.model, wanted,
+                    [&](GLsizei first, GLsizei count) { drawIndices(first, count, stats); });
   }
   glBindVertexArray(0);
   glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+// A software rasteriser starts on a framebuffer's triangles only once they are flushed, so the
+// frame is handed over in parts: its threads shade the first part of the view while the rest is
+// still being sent.
+void ScenePass::drawIndices(GLsizei first, GLsizei count, PassStats& stats) {
+  auto offset = static_cast<std::uintptr_t>(first) * sizeof(std::uint32_t);
+  glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
+  stats.triangles += count / 3;
+  ++stats.drawCalls;
+  unflushedTriangles_ += count / 3;
+  if (unflushedTriangles_ >= kTrianglesPerFlush) {
+    glFlush();
+    unflushedTriangles_ = 0;
+  }
 }
 
 void ScenePass::drawSky(const CameraView& view, const FrameScene& frame) {
@@ -446,10 +467,7 @@ void ScenePass::drawRange(const DrawItem& item, unsigned features, const Materia
   if ((drawn & kLitSpots) != 0) {
     sendSpots(*variant);
   }
-  auto offset = static_cast<std::uintptr_t>(first) * sizeof(std::uint32_t);
-  glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
-  stats.triangles += count / 3;
-  ++stats.drawCalls;
+  drawIndices(first, count, stats);
 }
 
 // A wide mesh under lamps: each cell in view with only the lamps that reach it, neighbouring
@@ -515,7 +533,16 @@ void ScenePass::drawList(const std::vector<Visible>& list, const CameraPass& pas
     if (item.bounds.distanceTo(pass.view.position) >= frame_.shadowEnd) {
       drawn &= ~kLitShadows;
     }
-    if ((drawn & kLitSpots) != 0 && !gpu->clusters.empty()) {
+    if ((drawn & kLitSpots) == 0) {
+      drawWantedCells(
+          gpu->clusters, gpu->indexCount, item.model,
+          [this](const Bounds& cell) { return frustum_.intersects(cell); },
+          [&](GLsizei first, GLsizei count) {
+            drawRange(item, drawn, material, first, count, stats);
+          });
+      continue;
+    }
+    if (!gpu->clusters.empty()) {
       drawCells(item, *gpu, drawn, material, stats);
       continue;
     }
@@ -531,6 +558,7 @@ void ScenePass::drawList(const std::vector<Visible>& list, const CameraPass& pas
 // It sits a little further back than the lit pass's own depth, which differs in rounding.
 void ScenePass::drawDepth(const std::vector<Visible>& list, const CameraPass& pass,
                           MeshCache& meshes) {
+  PassStats depthStats;  // the frame's figures count what is shaded, not this
   shadow_.use();
   active_ = nullptr;
   glUniformMatrix4fv(shadow_.uniform("uLightViewProj"), 1, GL_FALSE,
@@ -559,7 +587,10 @@ void ScenePass::drawDepth(const std::vector<Visible>& list, const CameraPass& pa
     }
     glUniformMatrix4fv(modelAt, 1, GL_FALSE, glm::value_ptr(v.item->model));
     glBindVertexArray(gpu->vertexArray);
-    glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+    drawWantedCells(
+        gpu->clusters, gpu->indexCount, v.item->model,
+        [this](const Bounds& cell) { return frustum_.intersects(cell); },
+        [&](GLsizei first, GLsizei count) { drawIndices(first, count, depthStats); });
   }
   glBindVertexArray(0);
   glDisable(GL_POLYGON_OFFSET_FILL);

@@ -93,6 +93,8 @@ class ScenePass {
   void sendModel(LitVariant& variant, const DrawItem& item, unsigned features);
   void drawCells(const DrawItem& item, const GpuMesh& gpu, unsigned features,
                  const Material& material, PassStats& stats);
+  // Draws `count` indices from `first` of the bound mesh.
+  void drawIndices(GLsizei first, GLsizei count, PassStats& stats);
   void drawRange(const DrawItem& item, unsigned features, const Material& material, GLsizei first,
                  GLsizei count, PassStats& stats);
   void drawDepth(const std::vector<Visible>& list, const CameraPass& pass, MeshCache& meshes);
@@ -105,6 +107,7 @@ class ScenePass {
   Program sky_;
   FrameUniforms frame_;
   long passNumber_ = 0;
+  int unflushedTriangles_ = 0;
   LitVariant* active_ = nullptr;  // the variant in use
   bool reportedFailure_ = false;
   std::vector<Visible> opaque_;
