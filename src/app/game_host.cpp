@@ -240,6 +240,8 @@ void GameHost::draw() {
 void GameHost::present() {
   if (window_) {
     window_->swap();
+  } else if (renderer_) {
+    renderer_->finish();  // no window to show it in: shown once it is all drawn
   }
 }
 
@@ -247,8 +249,17 @@ void GameHost::drawAndPresent() {
   if (holdPicture_) {
     return;
   }
-  draw();
-  present();
+  // The last call's picture is shown only once this frame's world has been read and its shadow
+  // map sent: the rasteriser finishes that picture meanwhile instead of waiting for it.
+  engine::UiDrawList list;
+  ui().buildDrawList(list);
+  renderer_->setQuality(game::GraphicsQuality::get());
+  renderer_->prepare(*world_);
+  if (pictureWaiting_) {
+    present();
+  }
+  renderer_->draw(*world_, &list);
+  pictureWaiting_ = true;
 }
 
 bool GameHost::saveShot(const std::filesystem::path& file, std::string& error) {

@@ -50,10 +50,10 @@ class GameHost {
   // Draws the world and the UI; into the window's back buffer or an offscreen image.
   void draw();
   void present();
-  // The window's picture for the frame just run: drawn and shown, unless that frame ended by
-  // loading a scene. Such a scene has not started yet, so it would show the look it was built
-  // with (every panel up, its camera where the builder left it); the window keeps the last
-  // picture for that one frame instead.
+  // The window's picture for the frame just run: drawn, and shown at the next call once that
+  // frame's world has been read, unless the frame ended by loading a scene. Such a scene has not
+  // started yet, so it would show the look it was built with (every panel up, its camera where
+  // the builder left it); the window keeps the last picture for that one frame instead.
   void drawAndPresent();
   bool holdsPicture() const { return holdPicture_; }
   // The last drawn frame as a picture (headless or windowed).
@@ -100,6 +100,7 @@ class GameHost {
   bool quit_ = false;
   bool servicesStarted_ = false;
   bool holdPicture_ = false;
+  bool pictureWaiting_ = false;  // drawn by drawAndPresent, shown at its next call
 };
 
 }  // namespace app

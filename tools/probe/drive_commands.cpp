@@ -1,5 +1,4 @@
 // The probe's `drive` and `bench`: the test driver plays the running level.
-#include <GLES3/gl3.h>
 
 #include <algorithm>
 #include <chrono>
@@ -57,13 +56,15 @@ Session::Json Session::commandBench(const CommandLine& command) {
   int triangles = 0;
   int drawCalls = 0;
   int shadowTriangles = 0;
+  // The window's loop: each frame shows the last one's picture after reading the world, so a
+  // frame lasts from one showing to the next; the last picture counts once it is all drawn.
+  auto last = std::chrono::steady_clock::now();
   auto frame = [&] {
-    auto begin = std::chrono::steady_clock::now();
     stepFrame();
-    game_->draw();
-    glFinish();  // the frame counts once the GPU has done it
+    game_->drawAndPresent();
     auto end = std::chrono::steady_clock::now();
-    frameMs.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
+    frameMs.push_back(std::chrono::duration<double, std::milli>(end - last).count());
+    last = end;
     triangles = std::max(triangles, renderer->lastTriangles());
     drawCalls = std::max(drawCalls, renderer->lastDrawCalls());
     shadowTriangles = std::max(shadowTriangles, renderer->lastShadowTriangles());
@@ -72,6 +73,9 @@ Session::Json Session::commandBench(const CommandLine& command) {
   if (frameMs.empty()) {
     throw CommandError{"no frame was drawn"};
   }
+  renderer->finish();
+  frameMs.back() +=
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - last).count();
   double total = 0;
   for (double ms : frameMs) {
     total += ms;

@@ -77,6 +77,8 @@ struct Renderer::State {
   };
   std::unordered_map<const Image*, Target> targets;
   FrameScene frame;
+  gl::ShadowInput shadow;
+  const World* prepared = nullptr;  // the world the frame and shadow were read from, until drawn
   gl::PassStats stats;
   gl::PassStats shadowStats;
   long frames = 0;
@@ -281,16 +283,9 @@ void Renderer::setEnvironment(const EnvironmentSettings& settings) {
   state_->environment = settings;
 }
 
-void Renderer::draw(const World& world, const UiDrawList* ui) {
+void Renderer::prepare(const World& world) {
   State& s = *state_;
-  s.stats = {};
-  s.shadowStats = {};
-  glBindFramebuffer(GL_FRAMEBUFFER, s.screenFramebuffer());
-  glViewport(0, 0, s.width, s.height);
-  glDisable(GL_SCISSOR_TEST);
-  glDepthMask(GL_TRUE);
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  s.prepared = nullptr;
   if (!s.ok) {
     return;
   }
@@ -300,7 +295,28 @@ void Renderer::draw(const World& world, const UiDrawList* ui) {
     s.collect();
   }
   gatherFrame(world, s.environment, s.frame);
-  gl::ShadowInput shadow = s.shadowPass(s.mainCamera());
+  s.shadowStats = {};
+  s.shadow = s.shadowPass(s.mainCamera());
+  s.prepared = &world;
+}
+
+void Renderer::draw(const World& world, const UiDrawList* ui) {
+  State& s = *state_;
+  if (s.prepared != &world) {
+    prepare(world);
+  }
+  s.prepared = nullptr;
+  s.stats = {};
+  glBindFramebuffer(GL_FRAMEBUFFER, s.screenFramebuffer());
+  glViewport(0, 0, s.width, s.height);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (!s.ok) {
+    return;
+  }
+  const gl::ShadowInput& shadow = s.shadow;
   // Pictures first, so screen cameras that show them see this frame's drawing.
   for (const CameraItem& item : s.frame.cameras) {
     if (item.camera->target) {
@@ -316,6 +332,12 @@ void Renderer::draw(const World& world, const UiDrawList* ui) {
     glBindFramebuffer(GL_FRAMEBUFFER, s.screenFramebuffer());
     s.ui.draw(*ui, s.width, s.height, s.textures, s.stats);
   }
+  // The rest of the frame goes to the rasteriser now, not when the host shows it.
+  glFlush();
+}
+
+void Renderer::finish() {
+  glFinish();
 }
 
 Image Renderer::readPixels() {

@@ -44,7 +44,14 @@ class Renderer {
   // Used when the world has no active Environment component.
   void setEnvironment(const EnvironmentSettings& settings);
 
+  // The first part of a frame, which draws nothing on screen: reads the world and draws the
+  // sun's shadow map. A host that shows the last picture between the two parts lets the
+  // rasteriser finish that picture while this part is worked out.
+  void prepare(const World& world);
+  // Draws the frame, after prepare() for the same world unchanged (or it prepares first).
   void draw(const World& world, const UiDrawList* ui);
+  // Waits until everything drawn so far is in its framebuffer.
+  void finish();
   // The last drawn frame, rows from the top.
   Image readPixels();
 
