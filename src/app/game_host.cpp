@@ -231,9 +231,19 @@ void GameHost::frame(double realSeconds) {
 }
 
 void GameHost::draw() {
+  drawFrame(false);
+}
+
+// With `showLast`, the picture drawn before is shown once this frame's world has been read and
+// its shadow map sent: the rasteriser finishes that picture meanwhile instead of waiting for it.
+void GameHost::drawFrame(bool showLast) {
   engine::UiDrawList list;
   ui().buildDrawList(list);
   renderer_->setQuality(game::GraphicsQuality::get());
+  renderer_->prepare(*world_);
+  if (showLast) {
+    present();
+  }
   renderer_->draw(*world_, &list);
 }
 
@@ -249,16 +259,7 @@ void GameHost::drawAndPresent() {
   if (holdPicture_) {
     return;
   }
-  // The last call's picture is shown only once this frame's world has been read and its shadow
-  // map sent: the rasteriser finishes that picture meanwhile instead of waiting for it.
-  engine::UiDrawList list;
-  ui().buildDrawList(list);
-  renderer_->setQuality(game::GraphicsQuality::get());
-  renderer_->prepare(*world_);
-  if (pictureWaiting_) {
-    present();
-  }
-  renderer_->draw(*world_, &list);
+  drawFrame(pictureWaiting_);
   pictureWaiting_ = true;
 }
 

@@ -78,6 +78,7 @@ class GameHost {
   std::string openGraphics();
   void makeWorld();
   void tellAboutDamagedSettings();
+  void drawFrame(bool showLast);
 
   Options options_;
   engine::Clock& clock_;

@@ -533,25 +533,28 @@ void ScenePass::drawList(const std::vector<Visible>& list, const CameraPass& pas
     if (item.bounds.distanceTo(pass.view.position) >= frame_.shadowEnd) {
       drawn &= ~kLitShadows;
     }
-    if ((drawn & kLitSpots) == 0) {
-      drawWantedCells(
-          gpu->clusters, gpu->indexCount, item.model,
-          [this](const Bounds& cell) { return frustum_.intersects(cell); },
-          [&](GLsizei first, GLsizei count) {
-            drawRange(item, drawn, material, first, count, stats);
-          });
-      continue;
-    }
-    if (!gpu->clusters.empty()) {
-      drawCells(item, *gpu, drawn, material, stats);
-      continue;
-    }
-    if ((drawn & kLitSpots) != 0) {
-      findSpots(item.bounds);
-    }
-    drawRange(item, drawn, material, 0, gpu->indexCount, stats);
+    drawItem(item, *gpu, drawn, material, stats);
   }
   glBindVertexArray(0);
+}
+
+// Unlit by lamps, a mesh's cells in view are drawn in runs; under lamps, each cell in view with
+// its own lamps, and a mesh without cells with the lamps of its whole box.
+void ScenePass::drawItem(const DrawItem& item, const GpuMesh& gpu, unsigned features,
+                         const Material& material, PassStats& stats) {
+  if ((features & kLitSpots) == 0) {
+    drawWantedCells(gpu.clusters, gpu.indexCount, item.model, inView(),
+                    [&](GLsizei first, GLsizei count) {
+                      drawRange(item, features, material, first, count, stats);
+                    });
+    return;
+  }
+  if (!gpu.clusters.empty()) {
+    drawCells(item, gpu, features, material, stats);
+    return;
+  }
+  findSpots(item.bounds);
+  drawRange(item, features, material, 0, gpu.indexCount, stats);
 }
 
 // Lays down the depth of the occluders first, so the lit pass shades few hidden pixels.
@@ -587,10 +590,8 @@ void ScenePass::drawDepth(const std::vector<Visible>& list, const CameraPass& pa
     }
     glUniformMatrix4fv(modelAt, 1, GL_FALSE, glm::value_ptr(v.item->model));
     glBindVertexArray(gpu->vertexArray);
-    drawWantedCells(
-        gpu->clusters, gpu->indexCount, v.item->model,
-        [this](const Bounds& cell) { return frustum_.intersects(cell); },
-        [&](GLsizei first, GLsizei count) { drawIndices(first, count, depthStats); });
+    drawWantedCells(gpu->clusters, gpu->indexCount, v.item->model, inView(),
+                    [&](GLsizei first, GLsizei count) { drawIndices(first, count, depthStats); });
   }
   glBindVertexArray(0);
   glDisable(GL_POLYGON_OFFSET_FILL);

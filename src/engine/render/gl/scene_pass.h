@@ -98,6 +98,12 @@ class ScenePass {
   void drawRange(const DrawItem& item, unsigned features, const Material& material, GLsizei first,
                  GLsizei count, PassStats& stats);
   void drawDepth(const std::vector<Visible>& list, const CameraPass& pass, MeshCache& meshes);
+  void drawItem(const DrawItem& item, const GpuMesh& gpu, unsigned features,
+                const Material& material, PassStats& stats);
+  // Whether a world box is in this camera pass's view.
+  auto inView() const {
+    return [this](const Bounds& box) { return frustum_.intersects(box); };
+  }
   void drawList(const std::vector<Visible>& list, const CameraPass& pass, MeshCache& meshes,
                 TextureCache& textures, PassStats& stats);
 
