@@ -38,24 +38,46 @@ void gatherRenderers(const World& world, float alpha, FrameScene& out) {
 }
 
 void addLight(const Light& light, const glm::mat4& pose, FrameScene& out) {
-  glm::vec3 color = linearColor(light.color) * light.intensity;
-  glm::vec3 forward = glm::normalize(glm::vec3(pose[2]));
   if (light.type == LightType::Directional) {
     if (!out.sun.present) {
       out.sun.present = true;
-      out.sun.towardSun = -forward;
-      out.sun.color = color;
+      out.sun.towardSun = -glm::normalize(glm::vec3(pose[2]));
+      out.sun.color = linearColor(light.color) * light.intensity;
       out.sun.castShadows = light.castShadows;
     }
     return;
   }
+  out.spots.push_back(spotOf(light, pose));
+}
+
+template <typename T>
+const T* firstEnabled(const World& world) {
+  for (const T* candidate : world.findComponents<T>()) {
+    if (candidate->enabled()) {
+      return candidate;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+const MeshPtr* meshAt(const DrawItem& item, float distance) {
+  if (item.lodDistance <= 0.0f || distance <= item.lodDistance) {
+    return &item.part->mesh;
+  }
+  return item.part->far && !item.part->far->indices.empty() ? &item.part->far : nullptr;
+}
+
+SpotItem spotOf(const Light& light, const glm::mat4& pose) {
   SpotItem spot;
   spot.position = glm::vec3(pose[3]);
-  spot.direction = forward;
-  spot.color = color;
+  spot.direction = glm::normalize(glm::vec3(pose[2]));
+  spot.color = linearColor(light.color) * light.intensity;
   spot.range = std::max(light.range, 0.01f);
   spot.nearFade = std::max(light.nearFade, 0.0f);
   spot.wrap = std::clamp(light.wrap, 0.0f, 1.0f);
+  spot.baked = light.bakedOnGround;
   if (light.type == LightType::Point) {
     spot.cosOuter = -2.0f;
     spot.cosInner = -1.0f;
@@ -66,16 +88,7 @@ void addLight(const Light& light, const glm::mat4& pose, FrameScene& out) {
     // A hard edge still needs a sliver of fade for smoothstep.
     spot.cosInner = std::max(std::cos(half * (1.0f - soft)), spot.cosOuter + 1e-4f);
   }
-  out.spots.push_back(spot);
-}
-
-}  // namespace
-
-const MeshPtr* meshAt(const DrawItem& item, float distance) {
-  if (item.lodDistance <= 0.0f || distance <= item.lodDistance) {
-    return &item.part->mesh;
-  }
-  return item.part->far && !item.part->far->indices.empty() ? &item.part->far : nullptr;
+  return spot;
 }
 
 glm::vec3 linearColor(const glm::vec3& srgb) {
@@ -89,14 +102,10 @@ void gatherFrame(const World& world, const EnvironmentSettings& fallback, FrameS
   out.sun = SunItem{};
   auto alpha = static_cast<float>(world.physicsAlpha());
 
-  const Environment* environment = nullptr;
-  for (const Environment* candidate : world.findComponents<Environment>()) {
-    if (candidate->enabled()) {
-      environment = candidate;
-      break;
-    }
-  }
+  const Environment* environment = firstEnabled<Environment>(world);
   out.environment = environment ? environment->settings : fallback;
+  const GroundLight* ground = firstEnabled<GroundLight>(world);
+  out.groundLight = ground ? ground->map : GroundLightMap{};
 
   gatherRenderers(world, alpha, out);
   for (const Light* light : world.findComponents<Light>()) {

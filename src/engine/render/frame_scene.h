@@ -6,11 +6,13 @@
 
 #include "engine/render/bounds.h"
 #include "engine/render/environment.h"
+#include "engine/render/ground_light.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace engine {
 
 class Camera;
+class Light;
 class World;
 
 struct DrawItem {
@@ -37,6 +39,7 @@ struct SpotItem {
   float cosInner = 1.0f;
   float nearFade = 0.0f;  // metres, see Light
   float wrap = 0.0f;
+  bool baked = false;  // its light on the ground is in the ground light map
 };
 
 struct SunItem {
@@ -57,9 +60,13 @@ struct FrameScene {
   SunItem sun;
   std::vector<CameraItem> cameras;  // by depth, lowest first
   EnvironmentSettings environment;
+  GroundLightMap groundLight;
 };
 
 glm::vec3 linearColor(const glm::vec3& srgb);
+
+// The light `light` sends from `pose` (its object's world matrix), as the renderer takes it.
+SpotItem spotOf(const Light& light, const glm::mat4& pose);
 
 // Fills `out` from the world's active, enabled components.
 void gatherFrame(const World& world, const EnvironmentSettings& fallback, FrameScene& out);

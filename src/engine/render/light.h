@@ -30,6 +30,9 @@ class Light : public Component {
   // road seen along a low headlamp's beam).
   float wrap = 0.0f;
   bool castShadows = true;  // sun only
+  // A lamp that never moves, whose light on the ground is in the world's GroundLight map:
+  // surfaces that take the map (Material::groundLight) read it there instead.
+  bool bakedOnGround = false;
 };
 
 }  // namespace engine

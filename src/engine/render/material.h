@@ -30,6 +30,10 @@ struct Material {
   bool castShadows = true;
   bool receiveShadows = true;
   bool fog = true;  // fades into the haze with distance
+  // Takes the light of baked lamps from the world's GroundLight map (roads, pavements, lawns);
+  // other lamps still light it per pixel. A glossy surface takes them all per pixel, for their
+  // highlights.
+  bool groundLight = false;
 };
 
 using MaterialPtr = std::shared_ptr<Material>;

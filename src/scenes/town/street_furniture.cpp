@@ -1,5 +1,4 @@
-// Along every street: lamp posts on alternate sides with a pool of light under each at night,
-// and trees on the grass verges between them.
+// Along every street: lamp posts on alternate sides, and trees on the grass verges between them.
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/mesh_builder.h"
@@ -16,7 +15,6 @@ namespace {
 constexpr float kLampSpacing = 34.0f;  // metres between lamps on one side
 constexpr float kLampHeight = 7.5f;
 constexpr float kLampReach = 1.8f;  // the arm out over the road
-constexpr float kPoolSize = 16.0f;  // metres across the pool of light at night
 constexpr float kMouthClear = 5.0f;
 constexpr float kVergeTree = 1.0f;  // verges at least this wide take trees
 
@@ -44,10 +42,6 @@ void lampPost(BuildingSink& sink, const glm::vec3& foot, const glm::vec2& toRoad
   sink.add(foot, Slot::LampGlass, Layer::Detail, glass.mesh());
   const glm::vec3 target = head + inward * 2.5f - glm::vec3(0, kLampHeight - 0.3f, 0);
   sink.kit.lamps.push_back({head - glm::vec3(0, 0.2f, 0), target});
-  engine::MeshBuilder pool;
-  pool.setTransform(glm::translate(glm::mat4(1), target + glm::vec3(0, 0.04f, 0)));
-  pool.plane({kPoolSize, kPoolSize});
-  sink.add(foot, Slot::LampPool, Layer::Night, pool.mesh());
   sink.solid(foot + glm::vec3(0, 1.5f, 0), {0.25f, 3.0f, 0.25f}, 0, false);
 }
 

@@ -18,7 +18,6 @@ enum class Layer : int {
   Structures,  // buildings, bridges, big signs' poles
   Detail,      // street furniture, small signs: culled early
   Trees,       // trunks and crowns: many triangles each, so culled before the buildings
-  Night,       // lamp pools and glows: only built into night and dusk scenes
 };
 
 struct TilePart {

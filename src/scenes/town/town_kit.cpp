@@ -61,7 +61,7 @@ std::unique_ptr<TownKit> buildKit(const std::filesystem::path& assetRoot) {
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                       std::chrono::steady_clock::now() - began)
                       .count();
-  int perLayer[5] = {};
+  int perLayer[4] = {};
   for (const TileMesh& tile : kit->tiles) {
     perLayer[static_cast<int>(tile.layer)] += tile.triangles();
   }

@@ -115,6 +115,14 @@ void hazeRing(Palette& p, glm::vec3 hills, glm::vec3 skyline, glm::vec3 trees) {
   p.materials[index(Slot::TreeLine)] = ringMaterial(trees);
 }
 
+// The ground under the street lamps reads their light from the baked map.
+void takeGroundLight(Palette& p) {
+  for (Slot slot : {Slot::Asphalt, Slot::Concrete, Slot::Pavement, Slot::Grass, Slot::Terrain,
+                    Slot::PaintWhite, Slot::PaintYellow, Slot::Gravel}) {
+    p.materials[index(slot)]->groundLight = true;
+  }
+}
+
 void applyWeather(Palette& p, Weather weather) {
   switch (weather) {
     case Weather::Clear:
@@ -167,12 +175,6 @@ Palette build(TimeOfDay time, const SignAtlas& atlas) {
   glass->emission = glm::vec3(1.0f, 0.84f, 0.56f) * glow.lamps;
   glass->castShadows = false;
   set(Slot::LampGlass, glass);
-  MaterialPtr pool = make(glm::vec3(1.0f, 0.80f, 0.52f) * 0.42f, lampPoolTexture());
-  pool->blend = BlendMode::Additive;
-  pool->unlit = true;
-  pool->castShadows = false;
-  pool->receiveShadows = false;
-  set(Slot::LampPool, pool);
   MaterialPtr signs = make({1, 1, 1}, atlas.image, 0.2f);
   signs->blend = BlendMode::Cutout;
   signs->emissionTexture = atlas.image;
@@ -231,6 +233,7 @@ const Palette& palette(TimeOfDay time, const SignAtlas& signs, Weather weather) 
   if (it == palettes.end() || it->second[Slot::SignFaces]->texture != signs.image) {
     Palette built = build(time, signs);
     applyWeather(built, weather);
+    takeGroundLight(built);
     it = palettes.insert_or_assign(key, std::move(built)).first;
   }
   return it->second;

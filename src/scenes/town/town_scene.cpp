@@ -11,6 +11,7 @@
 #include "game/state/zel_game_constants.h"
 #include "scenes/props/weather_particles.h"
 #include "scenes/town/limit_signs.h"
+#include "scenes/town/street_lamps.h"
 #include "scenes/town/town_components.h"
 #include "scenes/town/town_kit.h"
 #include "scenes/town/town_palette.h"
@@ -30,23 +31,15 @@ constexpr const char* kStreetTag = "Street";
 constexpr const char* kObstacleTag = "Obstacle";
 constexpr const char* kWallTag = "wall";
 constexpr float kDetailCull = 170.0f;  // metres: street furniture beyond this is not drawn
-constexpr float kNightCull = 220.0f;
 constexpr float kTreeCull = 220.0f;
 // Trees whose tile is further than this take their far model. Per tile, so the trees that switch
 // are this far or more; at that range a crown is a few dozen pixels, and it keeps its shape.
 constexpr float kTreeFar = 80.0f;
-// Street lamps: a warm cone down onto the road.
-constexpr float kLampRange = 22.0f;
-constexpr float kLampAngle = 115.0f;
-constexpr float kLampIntensity = 2.2f;
-constexpr float kLampNear = 3.0f;  // metres: the hood keeps the crowns round the lamp from glaring
 
 float cullOf(Layer layer) {
   switch (layer) {
     case Layer::Detail:
       return kDetailCull;
-    case Layer::Night:
-      return kNightCull;
     case Layer::Trees:
       return kTreeCull;
     default:
@@ -54,12 +47,8 @@ float cullOf(Layer layer) {
   }
 }
 
-void addTiles(Scene& scene, Object& root, const TownKit& kit, const Palette& palette,
-              TimeOfDay time) {
+void addTiles(Scene& scene, Object& root, const TownKit& kit, const Palette& palette) {
   for (const TileMesh& tile : kit.tiles) {
-    if (tile.layer == Layer::Night && time == TimeOfDay::Day) {
-      continue;
-    }
     Object& object = scene.create(
         fmt::format("Tile {} {} {}", tile.tile.x, tile.tile.y, static_cast<int>(tile.layer)),
         &root);
@@ -77,7 +66,7 @@ void addTiles(Scene& scene, Object& root, const TownKit& kit, const Palette& pal
     }
     renderer.lodDistance = far ? kTreeFar : 0.0f;
     renderer.cullDistance = cullOf(tile.layer);
-    renderer.castShadows = tile.layer != Layer::Ground && tile.layer != Layer::Night;
+    renderer.castShadows = tile.layer != Layer::Ground;
     renderer.occluder = tile.layer == Layer::Ground || tile.layer == Layer::Structures;
   }
 }
@@ -145,19 +134,15 @@ void addLamps(Scene& scene, Object& root, const TownKit& kit, TimeOfDay time) {
     return;
   }
   Object& lamps = scene.create("Street Lamps", &root);
+  lamps.add<engine::GroundLight>().map = streetLightMap(kit);
   auto& chooser = lamps.add<NearestLamps>();
   for (const LampSpot& spot : kit.lamps) {
     Object& object = scene.create("Lamp", &lamps);
     object.setPosition(spot.position);
     object.lookAt(spot.target);
     auto& light = object.add<engine::Light>(engine::LightType::Spot);
-    light.color = {1.0f, 0.80f, 0.55f};
-    light.intensity = kLampIntensity;
-    light.range = kLampRange;
-    light.spotAngle = kLampAngle;
-    light.softEdge = 0.6f;
-    light.nearFade = kLampNear;
-    light.castShadows = false;
+    shapeStreetLamp(light);
+    light.bakedOnGround = true;
     light.setEnabled(false);
     chooser.lamps.emplace_back(&light);
   }
@@ -222,7 +207,7 @@ void buildTownScene(Scene& scene, TimeOfDay time, const std::filesystem::path& a
   Object& root = scene.create(kRootName);
   addSkyAndSun(scene, root, time, weather);
   addWeather(scene, root, weather);
-  addTiles(scene, root, kit, colours, time);
+  addTiles(scene, root, kit, colours);
   addLimitSigns(scene, root, kit, colours);
   addColliders(scene, root, kit);
   addLamps(scene, root, kit, time);

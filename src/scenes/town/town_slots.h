@@ -30,7 +30,6 @@ enum class Slot : int {
   Leaves,
   Hedge,
   LampGlass,
-  LampPool,  // the light a lamp throws on the ground at night
   SignFaces,
   SignBack,
   SignalHousing,

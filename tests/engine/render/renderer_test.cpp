@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/render/ground_light_bake.h"
 #include "engine/ui/ui_draw_list.h"
 #include "render_scene.h"
 
@@ -158,6 +159,57 @@ TEST_F(RendererTest, LowBeamLightsTheRoadAheadWithoutGlaringWhatIsNear) {
   Rgb nearFace = pixel(shaped, post.x, post.y);
   EXPECT_LT(nearFace.sum() + 60, pixel(plain, post.x, post.y).sum()) << "the post beside it";
   EXPECT_LT(std::max({nearFace.r, nearFace.g, nearFace.b}), 230);
+}
+
+// A lamp baked into the ground light map lights the ground as the lamp itself did, from the
+// map alone, while the wall it shines on still takes it per pixel; a deck well above the ground
+// baked is not lit from the map.
+TEST_F(RendererTest, BakedLampLightsTheGroundAsTheLampItselfDid) {
+  auto ground = material({0.6f, 0.6f, 0.6f, 1});
+  ground->groundLight = true;
+  scene_.addMesh("ground", MeshBuilder().plane({120, 120}, {12, 12}).build(), ground, {0, 0, 0});
+  scene_.addMesh("wall", boxMesh({10, 6, 0.3f}), material({0.7f, 0.7f, 0.7f, 1}), {0, 3, 21});
+  scene_.addMesh("deck", boxMesh({3, 0.2f, 3}), ground, {-4.5f, 5.5f, 15});
+  Camera& camera = scene_.addCamera({0, 9, -6}, {28, 0, 0});
+  Object& lamp = scene_.world().create("lamp");
+  lamp.setPosition({0, 6, 14});
+  lamp.setEulerAngles({75, 0, 0});  // down, a little ahead
+  Light& light = lamp.add<Light>(LightType::Spot);
+  light.range = 16;
+  light.spotAngle = 110;
+  light.softEdge = 0.6f;
+  light.intensity = 2.5f;
+  light.nearFade = 2;
+  const glm::vec3 onGround[] = {{0, 0, 15}, {3, 0, 18}, {-4, 0, 11}, {5, 0, 13}, {-2, 0, 19}};
+  const glm::vec3 onWall{2, 2, 20.8f};
+  const glm::vec3 onDeck{-4.5f, 5.6f, 15};
+
+  Image perPixel = scene_.draw();
+  light.bakedOnGround = true;
+  GroundLightMap map =
+      bakeGroundLight({{spotOf(light, lamp.worldMatrix()), 0.0f}}, {-30, -10}, {30, 50}, 0.5f);
+  scene_.world().create("ground light").add<GroundLight>().map = map;
+  Image baked = scene_.draw();
+  savePng(baked, "/tmp/kerbside-render-baked-lamp.png");
+  std::fill(map.image->rgba.begin(), map.image->rgba.end(), 0);
+  map.image->touch();
+  Image blank = scene_.draw();
+
+  auto at = [&](const Image& image, const glm::vec3& point) {
+    glm::ivec2 p = scene_.project(camera, point);
+    return pixel(image, p.x, p.y);
+  };
+  for (const glm::vec3& point : onGround) {
+    Rgb a = at(perPixel, point);
+    Rgb b = at(baked, point);
+    EXPECT_LE(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), 9)
+        << "ground at " << point.x << "," << point.z << ": " << a.sum() << " " << b.sum();
+  }
+  EXPECT_GT(at(baked, onGround[0]).sum(), at(blank, onGround[0]).sum() + 150)
+      << "the ground's light comes from the map";
+  EXPECT_NEAR(at(baked, onWall).sum(), at(perPixel, onWall).sum(), 6);
+  EXPECT_GT(at(blank, onWall).sum(), at(perPixel, onWall).sum() - 6) << "the wall keeps the lamp";
+  EXPECT_NEAR(at(baked, onDeck).sum(), at(perPixel, onDeck).sum(), 6) << "the deck above it";
 }
 
 TEST_F(RendererTest, ViewportCameraDrawsOnlyInsideItsRectangle) {

@@ -34,6 +34,8 @@ LitLocations locate(Program& p) {
   at.shadowMatrix = p.uniform("uShadowMatrix");
   at.shadowNormalOffset = p.uniform("uShadowNormalOffset");
   at.shadowFade = p.uniform("uShadowFade");
+  at.groundLightRect = p.uniform("uGroundLightRect");
+  at.groundLightHeight = p.uniform("uGroundLightHeight");
   return at;
 }
 
@@ -56,6 +58,7 @@ LitVariant* LitVariants::get(unsigned features, std::string& error) {
   glUniform1i(variant->program.uniform("uTexture"), kTextureUnit);
   glUniform1i(variant->program.uniform("uEmissionMap"), kEmissionUnit);
   glUniform1i(variant->program.uniform("uShadowMap"), kShadowUnit);
+  glUniform1i(variant->program.uniform("uGroundLight"), kGroundLightUnit);
   return variants_.emplace(features, std::move(variant)).first->second.get();
 }
 

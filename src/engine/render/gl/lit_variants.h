@@ -26,6 +26,7 @@ struct LitLocations {
   // Per camera pass.
   GLint viewProj, cameraPos, sunDir, sunColor, ambientSky, ambientGround, skyTop, skyHorizon;
   GLint fogColor, fogRange, exposure, shadowMatrix, shadowNormalOffset, shadowFade;
+  GLint groundLightRect, groundLightHeight;
 };
 
 struct LitVariant {
@@ -42,6 +43,7 @@ class LitVariants {
   static constexpr int kTextureUnit = 0;
   static constexpr int kEmissionUnit = 1;
   static constexpr int kShadowUnit = 2;
+  static constexpr int kGroundLightUnit = 3;
 
   // The variant with these features (LitFeature bits), built on first use; null when it does not
   // build, with the driver's log in `error`. A failed variant is not tried again.

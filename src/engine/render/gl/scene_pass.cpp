@@ -21,6 +21,7 @@ constexpr int kMaxSpotsPerDraw = static_cast<int>(kLitMaxSpots);
 constexpr int kTextureUnit = LitVariants::kTextureUnit;
 constexpr int kEmissionUnit = LitVariants::kEmissionUnit;
 constexpr int kShadowUnit = LitVariants::kShadowUnit;
+constexpr int kGroundLightUnit = LitVariants::kGroundLightUnit;
 // The plainest variant, built up front so a driver that cannot build the lit shader shows at once.
 constexpr unsigned kPlainLit = kLitFog;
 // Depth bias of the shadow pass: constant and by slope, in depth-buffer steps.
@@ -283,6 +284,15 @@ void ScenePass::setFrameUniforms(const FrameScene& frame, const CameraPass& pass
   glBindSampler(kShadowUnit, 0);
 }
 
+void ScenePass::bindGroundLight(const GroundLightMap& map, TextureCache& textures) {
+  FrameUniforms& f = frame_;
+  f.groundLight = textures.bind(map.image, kGroundLightUnit, Wrap::Clamp);
+  if (f.groundLight) {
+    f.groundLightRect = glm::vec4(map.origin, 1.0f / glm::max(map.size, glm::vec2(1e-3f)));
+    f.groundLightHeight = glm::vec3(map.heightBase, map.heightSpan, kGroundLightScale);
+  }
+}
+
 void ScenePass::sendFrame(LitVariant& variant) {
   const FrameUniforms& f = frame_;
   const LitLocations& at = variant.at;
@@ -300,6 +310,8 @@ void ScenePass::sendFrame(LitVariant& variant) {
   glUniformMatrix4fv(at.shadowMatrix, 1, GL_FALSE, glm::value_ptr(f.shadowMatrix));
   glUniform1f(at.shadowNormalOffset, f.shadowNormalOffset);
   glUniform2fv(at.shadowFade, 1, glm::value_ptr(f.shadowFade));
+  glUniform4fv(at.groundLightRect, 1, glm::value_ptr(f.groundLightRect));
+  uniform3(at.groundLightHeight, f.groundLightHeight);
   variant.pass = passNumber_;
   variant.material = nullptr;
   variant.spots.assign(1, nullptr);  // forces the first draw to send its lights
@@ -341,6 +353,8 @@ unsigned ScenePass::bindMaterial(const Material& m, TextureCache& textures) {
   }
   if (m.gloss > kFaintGloss) {
     features |= kLitGloss;
+  } else if (m.groundLight && frame_.groundLight) {
+    features |= kLitGroundLight;
   }
   if (frame_.shadows && m.receiveShadows) {
     features |= kLitShadows;
@@ -403,9 +417,12 @@ void ScenePass::setBlendState(const Material& m, bool flipped) {
   }
 }
 
-void ScenePass::findSpots(const Bounds& bounds) {
+void ScenePass::findSpots(const Bounds& bounds, bool baked) {
   itemSpots_.clear();
   for (std::size_t i = 0; i < spots_.size(); ++i) {
+    if (baked && spots_[i]->baked) {
+      continue;
+    }
     if (lampReaches(*spots_[i], reach_[i], bounds)) {
       itemSpots_.push_back(spots_[i]);
       if (static_cast<int>(itemSpots_.size()) == kMaxSpotsPerDraw) {
@@ -490,7 +507,7 @@ void ScenePass::drawCells(const DrawItem& item, const GpuMesh& gpu, unsigned fea
       flush();
       continue;
     }
-    findSpots(world);
+    findSpots(world, (features & kLitGroundLight) != 0);
     // A cell joins the draw before it when one's lamps are among the other's: the draw takes the
     // larger set, which costs a little shading and saves a draw.
     bool next = count > 0 && first + count == cluster.first;
@@ -553,7 +570,7 @@ void ScenePass::drawItem(const DrawItem& item, const GpuMesh& gpu, unsigned feat
     drawCells(item, gpu, features, material, stats);
     return;
   }
-  findSpots(item.bounds);
+  findSpots(item.bounds, (features & kLitGroundLight) != 0);
   drawRange(item, features, material, 0, gpu.indexCount, stats);
 }
 
@@ -603,6 +620,7 @@ void ScenePass::drawCamera(const FrameScene& frame, const CameraPass& pass,
                            TextureCache& textures, PassStats& stats) {
   collect(frame, pass);
   setFrameUniforms(frame, pass, shadow);
+  bindGroundLight(frame.groundLight, textures);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   drawDepth(opaque_, pass, meshes);

@@ -78,17 +78,23 @@ class ScenePass {
     glm::mat4 shadowMatrix{1.0f};
     float shadowNormalOffset = 0.0f;
     bool shadows = false;
+    glm::vec4 groundLightRect{0.0f};    // corner, 1 / size
+    glm::vec3 groundLightHeight{0.0f};  // base, span, scale
+    bool groundLight = false;           // a ground light map is bound
   };
 
   void drawSky(const CameraView& view, const FrameScene& frame);
   void collect(const FrameScene& frame, const CameraPass& pass);
   void setFrameUniforms(const FrameScene& frame, const CameraPass& pass, const ShadowInput& shadow);
+  void bindGroundLight(const GroundLightMap& map, TextureCache& textures);
   unsigned bindMaterial(const Material& material, TextureCache& textures);
   LitVariant* useVariant(unsigned features, const Material& material);
   void sendFrame(LitVariant& variant);
   void sendMaterial(LitVariant& variant, const Material& material);
   void setBlendState(const Material& material, bool flipped);
-  void findSpots(const Bounds& bounds);
+  // The lamps that light `bounds`, leaving out the baked ones when `baked` says the draw takes
+  // the ground light map.
+  void findSpots(const Bounds& bounds, bool baked);
   void sendSpots(LitVariant& variant);
   void sendModel(LitVariant& variant, const DrawItem& item, unsigned features);
   void drawCells(const DrawItem& item, const GpuMesh& gpu, unsigned features,

@@ -7,7 +7,7 @@
 namespace engine::gl {
 
 std::string variantSource(const char* body, unsigned features) {
-  static constexpr std::array<std::pair<LitFeature, const char*>, 9> kMacros{{
+  static constexpr std::array<std::pair<LitFeature, const char*>, 10> kMacros{{
       {kLitTexture, "LIT_TEXTURE"},
       {kLitEmissionMap, "LIT_EMISSION_MAP"},
       {kLitGloss, "LIT_GLOSS"},
@@ -17,6 +17,7 @@ std::string variantSource(const char* body, unsigned features) {
       {kLitShadows, "LIT_SHADOWS"},
       {kLitSpots, "LIT_SPOTS"},
       {kLitFog, "LIT_FOG"},
+      {kLitGroundLight, "LIT_GROUND_LIGHT"},
   }};
   std::string source = "#version 300 es\n";
   for (const auto& [bit, name] : kMacros) {
@@ -127,6 +128,14 @@ uniform vec4 uSpotColor[LIT_SPOT_COUNT];
 uniform vec4 uSpotShape[LIT_SPOT_COUNT];
 #endif
 
+#ifdef LIT_GROUND_LIGHT
+// Baked lamps' light on the ground: rgb square-root coded over the scale, alpha the height of
+// the ground it falls on.
+uniform sampler2D uGroundLight;
+uniform vec4 uGroundLightRect;    // world x and z of its corner, 1 / its size in metres
+uniform vec3 uGroundLightHeight;  // metres at alpha 0, metres from alpha 0 to 1, the scale
+#endif
+
 uniform vec3 uFogColor;       // sRGB, as the sky shows it
 uniform vec2 uFogRange;       // start, 1 / (end - start)
 uniform float uExposure;
@@ -232,6 +241,16 @@ void main() {
     specular += light * pow(max(dot(n, hs), 0.0), power) * uGloss;
 #endif
   }
+#endif
+
+#ifdef LIT_GROUND_LIGHT
+  vec4 baked = texture(uGroundLight, (vWorld.xz - uGroundLightRect.xy) * uGroundLightRect.zw);
+  float groundY = uGroundLightHeight.x + baked.a * uGroundLightHeight.y;
+  // Full light within 2 m of the ground it was baked for, none beyond 4 m: a tunnel's roof or
+  // a deck over the road is not lit by the lamps beneath it.
+  float sameGround = clamp(2.0 - 0.5 * abs(vWorld.y - groundY), 0.0, 1.0);
+  // Faces stood upright (kerbs, banks) take most of it: the lamps hang out over the road.
+  diffuse += baked.rgb * baked.rgb * (uGroundLightHeight.z * sameGround * (0.75 + 0.25 * n.y));
 #endif
 
   vec3 lit = base.rgb * diffuse + specular + emission;

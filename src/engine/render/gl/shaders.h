@@ -16,6 +16,7 @@ enum LitFeature : unsigned {
   kLitShadows = 1u << 6,
   kLitSpots = 1u << 7,
   kLitFog = 1u << 8,
+  kLitGroundLight = 1u << 9,
 };
 
 // A lamp-lit variant is built for the number of lamps its draw has, kept in these bits: a loop of
