@@ -122,20 +122,35 @@ void glowChildren(Object& group, const CarModel& model, const glm::vec3& size,
   }
 }
 
+// Each lamp of the pair glows, and the pair throws one beam of both lamps' light from between
+// them: a metre apart, two beams light the road ahead alike, and every lit pixel works out one
+// lamp less. The beam hangs on the first lamp, so it goes on and off with the pair.
 void headlamps(Object& group, const CarMaterials& looks, float range, float angle, float tilt,
                float near, float intensity) {
-  for (Object* lamp : group.children()) {
+  const auto& lamps = group.children();
+  glm::vec3 middle(0.0f);
+  for (Object* lamp : lamps) {
+    middle += lamp->local().position / static_cast<float>(lamps.size());
+  }
+  for (Object* lamp : lamps) {
     lamp->setLocalEulerAngles({tilt, 0, 0});
-    engine::Light& beam = lamp->add<engine::Light>(engine::LightType::Spot);
-    beam.color = kHeadlampColour;
-    beam.range = range;
-    beam.spotAngle = angle;
-    beam.intensity = intensity;
-    beam.nearFade = near;
-    beam.wrap = kBeamWrap;
-    beam.castShadows = false;
     lamp->add<MeshRenderer>(glowAt({0, 0, kLampProud}, {0.16f, 0.09f, 0.02f}), looks.headGlow);
   }
+  if (lamps.empty()) {
+    return;
+  }
+  Object& first = *lamps.front();
+  Object& beamAt = first.scene()->create("Beam", &first);
+  beamAt.local().position =
+      glm::inverse(first.local().rotation) * (middle - first.local().position);
+  engine::Light& beam = beamAt.add<engine::Light>(engine::LightType::Spot);
+  beam.color = kHeadlampColour;
+  beam.range = range;
+  beam.spotAngle = angle;
+  beam.intensity = intensity * static_cast<float>(lamps.size());
+  beam.nearFade = near;
+  beam.wrap = kBeamWrap;
+  beam.castShadows = false;
 }
 
 void dressLamps(const CarRig& rig, const CarModel& model, const CarMaterials& looks) {
