@@ -26,20 +26,21 @@ float brightness(const glm::vec3& c) {
 }
 
 // Adds one lamp's light to a texel: lamps over the texel's ground add up; a lamp over other
-// ground (a deck above, a road below) takes the texel only where it outshines them.
-// Texels round a pool that no lamp lights still take the ground of one that reaches them, so the
-// height the sampler blends between them and the pool stays that ground's.
+// ground (a deck above, a road below) takes the texel only where it outshines them. Texels round
+// a pool that no lamp lights still take the ground of one that reaches them, so the height the
+// sampler blends between them and the pool stays that ground's.
 void addLight(Texel& texel, const glm::vec3& light, float groundY) {
   if (brightness(light) <= 0.0f) {
     if (!texel.ground) {
       texel.groundY = groundY;
       texel.ground = true;
     }
-  } else if (!texel.lit) {
-    texel = {light, groundY, true, true};
-  } else if (std::abs(groundY - texel.groundY) < kSameGround) {
+    return;
+  }
+  bool sameGround = texel.lit && std::abs(groundY - texel.groundY) < kSameGround;
+  if (sameGround) {
     texel.light += light;
-  } else if (brightness(light) > brightness(texel.light)) {
+  } else if (!texel.lit || brightness(light) > brightness(texel.light)) {
     texel = {light, groundY, true, true};
   }
 }
