@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "engine/render/ground_light_bake.h"
@@ -210,6 +212,64 @@ TEST_F(RendererTest, BakedLampLightsTheGroundAsTheLampItselfDid) {
   EXPECT_NEAR(at(baked, onWall).sum(), at(perPixel, onWall).sum(), 6);
   EXPECT_GT(at(blank, onWall).sum(), at(perPixel, onWall).sum() - 6) << "the wall keeps the lamp";
   EXPECT_NEAR(at(baked, onDeck).sum(), at(perPixel, onDeck).sum(), 6) << "the deck above it";
+}
+
+// What reaches the screen, against the exact curves: an unlit colour comes out as given, a
+// texture's texels as they are stored, and a glow past the tone map's knee rolls off as
+// knee + (1 - knee)(1 - e^-t) would, each within a step of 255.
+TEST_F(RendererTest, ColoursReachTheScreenOnTheGammaCurveAndRollOffPastTheKnee) {
+  constexpr float kGamma = 2.2f;
+  constexpr float kKnee = 0.6f;
+  auto rolledOff = [&](float linear) {
+    float over = std::max(linear - kKnee, 0.0f) / (1.0f - kKnee);
+    float mapped = linear < kKnee ? linear : kKnee + (1.0f - kKnee) * (1.0f - std::exp(-over));
+    return 255.0f * std::pow(mapped, 1.0f / kGamma);
+  };
+  struct Case {
+    const char* what;
+    float value;     // the colour's, the texel's (sRGB) or the glow's (sRGB, may pass 1)
+    float expected;  // on screen, of 255
+  };
+  const std::vector<Case> cases = {
+      {"unlit", 0.05f, 12.75f},
+      {"unlit", 0.3f, 76.5f},
+      {"unlit", 0.75f, 191.25f},
+      {"unlit", 0.98f, 249.9f},
+      {"texel", 0.1f, 25.5f},
+      {"texel", 0.5f, 127.5f},
+      {"texel", 0.9f, 229.5f},
+      {"glow", 0.7f, rolledOff(std::pow(0.7f, kGamma))},
+      {"glow", 1.0f, rolledOff(1.0f)},
+      {"glow", 1.4f, rolledOff(std::pow(1.4f, kGamma))},
+      {"glow", 3.0f, rolledOff(std::pow(3.0f, kGamma))},
+  };
+  Camera& camera = scene_.addCamera({0, 0, 0}, {0, 0, 0});
+  for (const Case& c : cases) {
+    auto m = material({0, 0, 0, 1});
+    if (std::string(c.what) == "glow") {
+      m->emission = glm::vec3(c.value);  // on black: the glow alone
+    } else {
+      m->unlit = true;
+      m->color = {c.value, c.value, c.value, 1};
+    }
+    if (std::string(c.what) == "texel") {
+      auto texel = std::make_shared<Image>();
+      texel->resize(4, 4);
+      auto stored = static_cast<std::uint8_t>(std::lround(c.value * 255));
+      for (size_t i = 0; i < texel->rgba.size(); ++i) {
+        texel->rgba[i] = i % 4 == 3 ? 255 : stored;
+      }
+      m->color = {1, 1, 1, 1};
+      m->texture = texel;
+    }
+    Object& box = scene_.addMesh(c.what, boxMesh({4, 4, 0.2f}), m, {0, 0, 5});
+    Image image = scene_.draw();
+    glm::ivec2 middle = scene_.project(camera, {0, 0, 4.9f});
+    Rgb shown = pixel(image, middle.x, middle.y);
+    EXPECT_NEAR(shown.g, c.expected, 1.01f) << c.what << " " << c.value;
+    EXPECT_EQ(shown.r, shown.g) << c.what << " " << c.value;
+    box.setActive(false);
+  }
 }
 
 TEST_F(RendererTest, ViewportCameraDrawsOnlyInsideItsRectangle) {
