@@ -1,11 +1,14 @@
 #include "level_view.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/physics/colliders.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/object.h"
 #include "game/level/game_manager.h"
 #include "game/state/zel_game_constants.h"
+#include "game/vehicle/car_rig.h"
 #include "game/vehicle/vehicle_control.h"
 
 namespace probe {
@@ -51,6 +54,33 @@ game::VehicleControl* playerCar() {
     return control;
   }
   return car.root()->getInChildren<game::VehicleControl>(true);
+}
+
+namespace {
+
+// The furthest point ahead of `origin` along `forward` of the tagged body boxes at or below `o`.
+float frontOf(const engine::Object& o, const glm::vec3& origin, const glm::vec3& forward) {
+  float front = 0;
+  const auto* box = o.get<engine::BoxCollider>();
+  if (box != nullptr && o.tag() == game::kCarColliderTag) {
+    glm::vec3 tip = box->center() + glm::vec3(0, 0, 0.5f * box->size().z);
+    front = glm::dot(glm::vec3(o.worldMatrix() * glm::vec4(tip, 1)) - origin, forward);
+  }
+  for (const engine::Object* child : o.children()) {
+    front = std::max(front, frontOf(*child, origin, forward));
+  }
+  return front;
+}
+
+}  // namespace
+
+std::optional<float> noseAhead() {
+  game::VehicleControl* car = playerCar();
+  if (car == nullptr) {
+    return std::nullopt;
+  }
+  const engine::Object& body = car->object();
+  return frontOf(body, body.position(), body.forward());
 }
 
 std::optional<CarReading> readCar() {

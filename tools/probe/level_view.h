@@ -25,6 +25,9 @@ struct CarReading {
 game::GameManager* levelManager();
 game::VehicleControl* playerCar();
 std::optional<CarReading> readCar();
+// Metres from the player's car's centre to the front of its body collider, along its heading;
+// null without a car.
+std::optional<float> noseAhead();
 
 // The `level` and `car` members of the probe's `state`.
 nlohmann::json levelJson();

@@ -44,6 +44,9 @@ constexpr float kWheelbase = 2 * kHalfWheelbase;
 
 constexpr float kRunOutMetres = 8.0f;  // straight on past the route's end, for the last stop
 
+// The course's car, 4.78 m long: its nose stands this far ahead of the body's centre.
+constexpr float kPlannedNoseAhead = 2.39f;
+
 // The route, carried straight on a little past its end: the driver measures its progress at the
 // front axle, which stands beyond the end when the car's middle is on it.
 std::vector<glm::vec2> groundPoints(const LevelLayout& layout) {
@@ -244,6 +247,18 @@ void planReverse(const LevelLayout& layout, const game::map::MapModel& map,
   out.path.stops.push_back({manoeuvre.stopAtMetres, kTurnaroundHoldSeconds});
 }
 
+// Puts the stops in order along the path and notes which of them are parking spots.
+void sortStops(LevelPlan& plan) {
+  std::sort(plan.path.stops.begin(), plan.path.stops.end(),
+            [](const StopPoint& a, const StopPoint& b) { return a.atMetres < b.atMetres; });
+  plan.parkingStops.clear();
+  for (size_t i = 0; i < plan.path.stops.size(); ++i) {
+    if (plan.path.stops[i].holdSeconds == kParkHoldSeconds) {
+      plan.parkingStops.push_back(i);
+    }
+  }
+}
+
 }  // namespace
 
 LevelPlan planLevel(const LevelLayout& layout, const game::map::MapModel& map,
@@ -267,14 +282,22 @@ LevelPlan planLevel(const LevelLayout& layout, const game::map::MapModel& map,
     float along = metresAlong(points, {spot.position.x, spot.position.z});
     out.path.stops.push_back({along + kHalfWheelbase, kParkHoldSeconds});
   }
-  std::sort(out.path.stops.begin(), out.path.stops.end(),
-            [](const StopPoint& a, const StopPoint& b) { return a.atMetres < b.atMetres; });
-  for (size_t i = 0; i < out.path.stops.size(); ++i) {
-    if (out.path.stops[i].holdSeconds == kParkHoldSeconds) {
-      out.parkingStops.push_back(i);
+  sortStops(out);
+  return out;
+}
+
+LevelPlan forNose(LevelPlan plan, float noseAheadMetres) {
+  const float sooner = noseAheadMetres - kPlannedNoseAhead;
+  if (sooner <= 0) {
+    return plan;  // a shorter nose stops a little further back, which every rule allows
+  }
+  for (StopPoint& stop : plan.path.stops) {
+    if (stop.holdSeconds != kParkHoldSeconds) {
+      stop.atMetres -= sooner;
     }
   }
-  return out;
+  sortStops(plan);
+  return plan;
 }
 
 }  // namespace probe

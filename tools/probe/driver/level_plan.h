@@ -45,6 +45,11 @@ using LightAt = std::function<game::SignalState(const std::string& junction, int
 LevelPlan planLevel(const game::levels::LevelLayout& layout, const game::map::MapModel& map,
                     const LightAt& lights, bool lawful);
 
+// The stops at lines, lights and flaggers are planned for the nose of a car of the course's size.
+// A longer car's nose stands further ahead of the point the driver steers by, so those stops
+// come sooner by the difference; a parking stop is for the car's middle and stays.
+LevelPlan forNose(LevelPlan plan, float noseAheadMetres);
+
 // Metres from `where` to the nearest point of `points`.
 float distanceFrom(const std::vector<glm::vec2>& points, glm::vec2 where);
 // Metres along `points` of the point nearest `where`.

@@ -393,7 +393,11 @@ DriveResult TestDriver::drive(const DriveOptions& options) {
     const game::TrafficLight* light = game::TrafficLight::find(game_.world(), junction);
     return light == nullptr ? game::SignalState::Green : light->stateOf(arm);
   };
-  LevelPlan plan = forWeather(planLevel(*layout, map, lights, options.lawful), options.lawful);
+  LevelPlan plan = planLevel(*layout, map, lights, options.lawful);
+  if (std::optional<float> nose = noseAhead()) {
+    plan = forNose(std::move(plan), *nose);
+  }
+  plan = forWeather(std::move(plan), options.lawful);
   Drive drive(game_, options, forRivals(forHandOvers(std::move(plan), *layout), *layout));
   double seconds = 0;
   while (seconds < options.maxSeconds && drive.step(frameSeconds_)) {
