@@ -2,7 +2,6 @@
 // figure of the limit board it teaches: the board pictures carry them as SVG text, which the
 // picture loader leaves out, and the page once showed a blank white plate.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -26,17 +25,7 @@ struct Page {
 
 // A store made by a first start, with `level` unlocked as winning the one before it does.
 void unlock(const testsupport::TempDir& dir, const std::string& level) {
-  {
-    probe::Session first(freshInstall(dir));
-    ASSERT_EQ(first.start(), "");
-    ask(first, "wait 2.5");
-  }
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open((dir.path() / "settings.db").string().c_str(), &db), SQLITE_OK);
-  const std::string sql =
-      "INSERT OR REPLACE INTO settings(key, value) VALUES('islevelunlocked_" + level + "', 1)";
-  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-  sqlite3_close(db);
+  probesupport::storeAfterFirstStart(dir, "islevelunlocked_" + level, "1");
 }
 
 class LessonPage : public ::testing::TestWithParam<Page> {};

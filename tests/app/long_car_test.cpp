@@ -2,7 +2,6 @@
 // further ahead of the point the driver steers by, and it once ran the red light at the first
 // junction of a lesson by that much while the course's car stopped in time.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <string>
 
@@ -18,26 +17,11 @@ using probesupport::Json;
 
 constexpr double kLessonSeconds = 300;  // game time
 
-// A store made by a first start, with `car` as the current car.
-void chooseCar(const testsupport::TempDir& dir, const std::string& car) {
-  {
-    probe::Session first(freshInstall(dir));
-    ASSERT_EQ(first.start(), "");
-    ask(first, "wait 2.5");
-  }
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open((dir.path() / "settings.db").string().c_str(), &db), SQLITE_OK);
-  const std::string sql =
-      "INSERT OR REPLACE INTO settings(key, value) VALUES('CurrentCar', '" + car + "')";
-  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-  sqlite3_close(db);
-}
-
 // Lesson 7 meets a red light at its first junction; night 3 stops at lights after dark.
 TEST(LongCar, TheCoachStopsShortOfEveryRedLight) {
   for (const char* level : {"Level_1_7", "Night_1_3"}) {
     testsupport::TempDir dir;
-    chooseCar(dir, "Coach_Liner");
+    probesupport::storeAfterFirstStart(dir, "CurrentCar", "'Coach_Liner'");
     probe::Session session(freshInstall(dir));
     ASSERT_EQ(session.start(), "");
     ask(session, "wait 2.5");

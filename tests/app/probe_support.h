@@ -3,6 +3,7 @@
 // its answer, looking for a text or an action in the lists `state` gives, and the taps of a
 // first visit, of a level's opening pages and of a car driven until it is wrecked.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -27,6 +28,23 @@ inline app::Options freshInstall(const testsupport::TempDir& dir) {
   options.dataDir = dir.str();
   options.language = "en";
   return options;
+}
+
+// A store made by a first start in `dir`, then one setting written into it as the next start
+// will read it. `sqlValue` is an SQL literal: 1, or 'Coach_Liner'.
+inline void storeAfterFirstStart(const testsupport::TempDir& dir, const std::string& key,
+                                 const std::string& sqlValue) {
+  {
+    probe::Session first(freshInstall(dir));
+    ASSERT_EQ(first.start(), "");
+    ask(first, "wait 2.5");
+  }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((dir.path() / "settings.db").string().c_str(), &db), SQLITE_OK);
+  const std::string sql =
+      "INSERT OR REPLACE INTO settings(key, value) VALUES('" + key + "', " + sqlValue + ")";
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
 }
 
 inline bool contains(const Json& list, const std::string& wanted) {
