@@ -49,27 +49,20 @@ std::uint8_t code(float share) {
   return static_cast<std::uint8_t>(std::lround(std::clamp(share, 0.0f, 1.0f) * 255.0f));
 }
 
-// As lampOnGround, with the lamp's floor (see lamp_reach.h) worked out once.
+// The linear light a lamp throws on level ground at `point`, as the lit shader works it out:
+// its fade by distance and angle, less the floor below which a draw is not handed the lamp.
 glm::vec3 lightOnGround(const SpotItem& spot, float floor, const glm::vec3& point) {
   glm::vec3 toLight = spot.position - point;
   float d2 = std::max(glm::dot(toLight, toLight), 1e-8f);
-  glm::vec3 l = toLight / std::sqrt(d2);
-  float reach = std::clamp(1.0f - d2 / (spot.range * spot.range), 0.0f, 1.0f);
-  float edgeWidth = std::max(spot.cosInner - spot.cosOuter, 1e-6f);
-  float edge = std::clamp((glm::dot(-l, spot.direction) - spot.cosOuter) / edgeWidth, 0.0f, 1.0f);
-  float cone = edge * edge * (3.0f - 2.0f * edge);
-  float strength = std::max(reach * reach * cone - floor, 0.0f);
+  float strength = std::max(gl::lampFade(spot, point) - floor, 0.0f);
   float near = d2 / (d2 + spot.nearFade * spot.nearFade);
   glm::vec3 light = spot.color / std::max(1.0f - floor, 1e-6f) * (strength * near);
   float wrapShare = 1.0f / (1.0f + spot.wrap);
-  return light * std::max(l.y * wrapShare + spot.wrap * wrapShare, 0.0f);
+  float up = toLight.y / std::sqrt(d2);  // the ground faces straight up
+  return light * std::max(up * wrapShare + spot.wrap * wrapShare, 0.0f);
 }
 
 }  // namespace
-
-glm::vec3 lampOnGround(const SpotItem& spot, const glm::vec3& point) {
-  return lightOnGround(spot, gl::lampReach(spot).floor, point);
-}
 
 GroundLightMap bakeGroundLight(const std::vector<GroundLamp>& lamps, const glm::vec2& min,
                                const glm::vec2& max, float metresPerTexel) {

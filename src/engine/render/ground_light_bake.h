@@ -20,7 +20,4 @@ struct GroundLamp {
 GroundLightMap bakeGroundLight(const std::vector<GroundLamp>& lamps, const glm::vec2& min,
                                const glm::vec2& max, float metresPerTexel);
 
-// The linear light a lamp throws on level ground at `point`, as the lit shader works it out.
-glm::vec3 lampOnGround(const SpotItem& spot, const glm::vec3& point);
-
 }  // namespace engine
