@@ -128,6 +128,27 @@ TEST(GarageFlow, TooFewCoinsChangeNothing) {
       << "no collector for a purchase that failed";
 }
 
+bool shows(probe::Session& session, const std::string& text) {
+  return ask(session, "state")["texts"].dump().find(text) != std::string::npos;
+}
+
+// The panel fills a moment after the car is placed; until then nothing offers to unlock it.
+TEST(GarageFlow, AnOwnedCarIsNeverOfferedForCoinsAndALockedOneIs) {
+  testsupport::TempDir dir;
+  probe::Session session(optionsFor(dir));
+  toHome(session);
+  ASSERT_TRUE(tapped(session, "Garage"));
+  EXPECT_FALSE(shows(session, "Unlock with coins")) << "on the garage's first frame";
+  ask(session, "wait 1");
+  EXPECT_FALSE(shows(session, "Unlock with coins"));
+  EXPECT_TRUE(shows(session, "Selected"));
+  ASSERT_TRUE(tapped(session, "SelectCategory:SPORTS"));
+  ask(session, "wait 0.5");
+  ASSERT_TRUE(tapped(session, "_Next"));
+  ask(session, "wait 0.5");
+  EXPECT_TRUE(shows(session, "Unlock with coins"));
+}
+
 // One day's visit: the shop opens the panel by itself when a reward is due; a claim is a tap.
 int claimOnDay(const testsupport::TempDir& dir, std::int64_t now) {
   probe::Session session(optionsFor(dir, now));

@@ -157,6 +157,10 @@ void buildButtons(Object& canvas, game::BaseGarage& garage) {
   label(locked, "Text", ui::kCentre, {kPadlock / 2, 0}, {260, 28}, caption,
         {style::kTextBody, style::kWhite, true});
   garage.unlockCarText = &locked;
+  // The panel refresh, a moment after the car is placed, shows these for a locked car; until
+  // then an owned car would read "Unlock with coins".
+  unlock.object().setActive(false);
+  locked.setActive(false);
 
   Button& select = textButton(canvas, "SelectCurrentCar", ui::kBottom, kMainButtonPlace,
                               kMainButton, tr("选择", "Select"), "SelectCar", &garage);
