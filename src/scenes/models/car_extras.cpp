@@ -129,7 +129,7 @@ void spareWheel(Builders& b, const CarModel& model) {
   glm::mat4 centre =
       glm::rotate(at({0, y, -body.length / 2 - model.wheels.width / 2}), kPi / 2, {0, 1, 0});
   // The axle points backwards, so the rim shows to a follower.
-  looseWheel(b, model, centre * glm::rotate(glm::mat4(1.0f), kPi, {0, 1, 0}), radius);
+  looseWheel(b, model, centre, radius);
 }
 
 void bullBar(Builders& b, const CarModel& model) {
