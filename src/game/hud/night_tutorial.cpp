@@ -38,13 +38,18 @@ void NightTutorial::setTexts(const std::string& text) {
   hud::setText(instructionsText2, text);
 }
 
+// The first words are set before any first frame: the HUD's own first frame may already have
+// switched the beam on (night levels after the first), which moves the words on to the next.
+void NightTutorial::awake() {
+  setTexts(AdShow::AdFanYi("没有车灯,夜间驾驶很困难!\n请现在打开车灯。",
+                           "NIGHT DRIVING IS DIFFICULT WITHOUT HEADLIGHTS!\nPLEASE SWITCH THEM "
+                           "ON NOW."));
+}
+
 void NightTutorial::start() {
   if (nightTutorialDone()) {
     object().setActive(false);
   }
-  setTexts(AdShow::AdFanYi("没有车灯,夜间驾驶很困难!\n请现在打开车灯。",
-                           "NIGHT DRIVING IS DIFFICULT WITHOUT HEADLIGHTS!\nPLEASE SWITCH THEM "
-                           "ON NOW."));
   UpdateNightTutorial();
 }
 

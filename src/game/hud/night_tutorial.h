@@ -29,6 +29,7 @@ class NightTutorial : public engine::Component {
   static void setNightTutorialDone(bool done);
 
   NightTutorial();
+  void awake() override;
   void start() override;
   void update() override;
 
