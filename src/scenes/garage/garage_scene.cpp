@@ -144,8 +144,7 @@ void buildButtons(Object& canvas, game::BaseGarage& garage) {
   if (UiText* text = unlock.object().getInChildren<UiText>()) {
     text->object().setActive(false);
   }
-  Object& coin = ui::rect(unlock.object(), "Coin", ui::kLeft, {20, 0}, {34, 34});
-  ui::picture(coin, icon("coin")).raycastTarget = false;
+  buttonCoin(unlock.object(), ui::kLeft, {17, 0}, 40);
   ui::TextStyle price{style::kTextTitle, style::kInk, true};
   garage.CoinButtonText =
       &label(unlock.object(), "Price", ui::kCentre, {20, 0}, {180, 40}, "", price);

@@ -203,8 +203,7 @@ void buildPaint(Object& canvas, game::BaseGarage& garage) {
   ui::TextStyle unlockWord{style::kTextButton, style::kInk, true};
   unlockWord.align = TextAlign::Left;
   label(buy.object(), "Label", ui::kLeft, {18, 0}, {120, 30}, tr("解锁", "Unlock"), unlockWord);
-  Object& coin = ui::rect(buy.object(), "Coin", ui::kRight, {-78, 0}, {26, 26});
-  ui::picture(coin, icon("coin")).raycastTarget = false;
+  buttonCoin(buy.object(), ui::kRight, {-80, 0}, 32);
   ui::TextStyle price{style::kTextBody, style::kInk, true};
   price.align = TextAlign::Left;
   garage.ColorSliderDynamic =

@@ -53,6 +53,10 @@ engine::Button& textButton(engine::Object& parent, const std::string& name, glm:
                            const std::string& handler, engine::Component* target,
                            bool primary = true, const std::string& argument = {});
 
+// A coin on a dark disc `size` across, so that it reads on a yellow button; returns the disc.
+engine::Object& buttonCoin(engine::Object& button, glm::vec2 anchor, glm::vec2 position,
+                           float size);
+
 // A modal: a dimming scrim over the whole screen and a card in its middle. Returns the card;
 // the scrim (the card's parent) is what shows and hides.
 engine::Object& modal(engine::Object& canvas, const std::string& name, glm::vec2 size,
