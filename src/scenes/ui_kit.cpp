@@ -7,6 +7,10 @@ namespace scenes::ui {
 
 using namespace engine;
 
+namespace {
+constexpr float kCoinOnDisc = 0.76f;  // the coin's share of its dark disc
+}  // namespace
+
 Object& canvas(Scene& scene, const std::string& name, int order) {
   Object& object = scene.create(name);
   object.add<Canvas>().sortOrder = order;
@@ -40,6 +44,14 @@ UiImage& picture(Object& object, const std::string& name, bool preserveAspect) {
   image.preserveAspect = preserveAspect;
   image.raycastTarget = false;
   return image;
+}
+
+void coinOnDisc(Object& disc, float size, const std::string& coin) {
+  UiImage& back = panel(disc, style::kAsphalt, size / 2);
+  back.shadow.enabled = false;
+  back.raycastTarget = false;
+  const float coinSize = size * kCoinOnDisc;
+  picture(rect(disc, "Coin", kCentre, {0, 0}, {coinSize, coinSize}), coin);
 }
 
 UiText& text(Object& object, const std::string& words, const TextStyle& style) {

@@ -40,6 +40,10 @@ engine::UiImage& panel(engine::Object& object, glm::vec4 color, float cornerRadi
 engine::UiImage& picture(engine::Object& object, const std::string& name,
                          bool preserveAspect = true);
 
+// Dresses `disc`, `size` across, as a dark round backing with the coin picture `coin` in its
+// middle, so that a gold coin reads on a yellow button.
+void coinOnDisc(engine::Object& disc, float size, const std::string& coin);
+
 struct TextStyle {
   float size = engine::style::kTextBody;
   glm::vec4 color = engine::style::kWhite;

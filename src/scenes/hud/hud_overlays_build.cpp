@@ -4,6 +4,7 @@
 #include "game/hud/night_tutorial.h"
 #include "game/state/zel_game_constants.h"
 #include "scenes/hud/hud_build.h"
+#include "scenes/ui_kit.h"
 
 namespace scenes::hud {
 
@@ -54,13 +55,9 @@ void buildRevive(HudBuild& b) {
   engine::Button& coins = b.kit.labelButton("ReviveCoins", card, "", true, "ReviveUsingCoins",
                                             &b.ui, {0.5f, 1}, {-kChoice.x / 2 - 6, -94}, kChoice);
   engine::Object& price = *makeRoomForIcon(coins);
-  // A dark disc keeps the yellow coin readable on the yellow button.
-  engine::Object& disc =
-      b.kit.panel("CoinDisc", coins.object(), {0, 0.5f}, {26, 0}, {34, 34}, style::kAsphalt);
-  disc.get<engine::UiImage>()->cornerRadius = 17;
-  disc.get<engine::UiImage>()->shadow.enabled = false;
-  disc.get<engine::UiImage>()->raycastTarget = false;
-  b.kit.image("Coin", disc, picture("coin"), kCentre, {0, 0}, {26, 26});
+  constexpr float kDisc = 34;
+  ui::coinOnDisc(b.kit.node("CoinDisc", coins.object(), {0, 0.5f}, {26, 0}, {kDisc, kDisc}), kDisc,
+                 "hud/coin");
   b.ui.reviveUsingCoinsText = price.get<engine::UiText>();
   b.ui.reviveCoinsButton = &coins;
   engine::Button& video =

@@ -17,7 +17,6 @@ constexpr float kBackSize = 52;
 constexpr float kCoinPillWidth = 168;
 constexpr float kTrackHeight = 10;
 constexpr float kHandleSize = 28;
-constexpr float kCoinOnDisc = 0.76f;  // the coin's share of its dark disc
 constexpr glm::vec4 kLane{1, 1, 1, 0.05f};
 constexpr glm::vec4 kTrack{0.30f, 0.32f, 0.36f, 1};
 }  // namespace
@@ -99,12 +98,7 @@ TopBar topBar(Object& canvas, const std::string& title, const std::string& backH
 
 Object& buttonCoin(Object& button, glm::vec2 anchor, glm::vec2 position, float size) {
   Object& disc = ui::rect(button, "CoinDisc", anchor, position, {size, size});
-  UiImage& back = ui::panel(disc, style::kAsphalt, size / 2);
-  back.shadow.enabled = false;
-  back.raycastTarget = false;
-  const float coinSize = size * kCoinOnDisc;
-  Object& coin = ui::rect(disc, "Coin", ui::kCentre, {0, 0}, {coinSize, coinSize});
-  ui::picture(coin, icon("coin")).raycastTarget = false;
+  ui::coinOnDisc(disc, size, icon("coin"));
   return disc;
 }
 
